@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+using Milliseconds = double;
+
+/// Time and chance. A test replaces both, and so runs the same way every time.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    /// Since the application started; never goes back.
+    virtual Milliseconds now() const = 0;
+    /// Milliseconds since 1970, UTC.
+    virtual std::int64_t date() const = 0;
+    /// Uniform in [0, 1).
+    virtual double random() = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace platform {
+
+class Audio;
+class Clock;
+class Files;
+class Http;
+class Input;
+class Microphone;
+class Screen;
+class System;
+class Tilt;
+
+/// Everything the game needs of a device. It outlives the application and whatever its services hand out.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual Screen& screen() = 0;
+    virtual Input& input() = 0;
+    virtual Clock& clock() = 0;
+    virtual Files& files() = 0;
+    virtual Audio& audio() = 0;
+    virtual Microphone& microphone() = 0;
+    virtual Tilt& tilt() = 0;
+    virtual Http& http() = 0;
+    virtual System& system() = 0;
+};
+
+} // namespace platform
