@@ -5,6 +5,18 @@
 namespace runtime {
 
 namespace {
+struct FrameListener {
+    std::weak_ptr<void> listener;
+    EventDispatcher* dispatcher = nullptr;
+    Owner dispatcherOwner;
+};
+
+/// Every per-frame listener of every dispatcher, in the order they were added.
+std::vector<FrameListener>& frameListeners() {
+    static std::vector<FrameListener> listeners;
+    return listeners;
+}
+
 unsigned long nextSerial() {
     static unsigned long serial = 0;
     return ++serial;
@@ -29,6 +41,9 @@ void EventDispatcher::add(std::string_view type, const ListenerKey& key, Owner o
     // After every listener of the same or a higher priority.
     const auto place = std::find_if(m_listeners.begin(), m_listeners.end(),
                                     [priority](const auto& other) { return other->priority < priority; });
+    if (listener->type == event::ENTER_FRAME) {
+        frameListeners().push_back(FrameListener{listener, this, Owner(*this)});
+    }
     m_listeners.insert(place, std::move(listener));
 }
 
@@ -92,6 +107,34 @@ bool EventDispatcher::dispatchEventWith(std::string type, bool bubbles) {
     return dispatchEvent(event);
 }
 
+void EventDispatcher::broadcastEnterFrame() {
+    std::erase_if(frameListeners(), [](const FrameListener& entry) {
+        const auto listener = std::static_pointer_cast<Listener>(entry.listener.lock());
+        return !listener || listener->removed || entry.dispatcherOwner.expired();
+    });
+    const auto listeners = frameListeners();
+    for (const auto& entry : listeners) {
+        const auto listener = std::static_pointer_cast<Listener>(entry.listener.lock());
+        const auto dispatcher = entry.dispatcherOwner.lock();
+        if (!listener || listener->removed || !dispatcher) {
+            continue;
+        }
+        Event event(event::ENTER_FRAME);
+        event.m_target = entry.dispatcher;
+        event.m_phase = Event::Phase::AtTarget;
+        entry.dispatcher->call(*listener, event);
+    }
+}
+
+void EventDispatcher::call(Listener& listener, Event& event) {
+    const auto alive = listener.owner.lock();
+    if (!alive) {
+        return;
+    }
+    event.m_currentTarget = this;
+    listener.handler(event);
+}
+
 void EventDispatcher::deliver(Event& event) {
     const auto self = weak_from_this().lock();
     std::vector<std::shared_ptr<Listener>> listeners;
@@ -104,12 +147,7 @@ void EventDispatcher::deliver(Event& event) {
         if (listener->removed || event.m_stoppedNow) {
             continue;
         }
-        const auto alive = listener->owner.lock();
-        if (!alive) {
-            continue;
-        }
-        event.m_currentTarget = this;
-        listener->handler(event);
+        call(*listener, event);
     }
     // Listeners whose owners are gone would otherwise pile up.
     std::erase_if(m_listeners, [](const auto& listener) { return listener->owner.expired(); });

@@ -74,6 +74,10 @@ public:
     /// A plain event of this type.
     bool dispatchEventWith(std::string type, bool bubbles = false);
 
+    /// The per-frame event, to every listener of it on any dispatcher, in the order they were added. One added
+    /// meanwhile hears the next.
+    static void broadcastEnterFrame();
+
 protected:
     /// The dispatchers above this one that a bubbling event visits, nearest first.
     virtual std::vector<std::shared_ptr<EventDispatcher>> bubblingPath() { return {}; }
@@ -107,6 +111,7 @@ private:
     void remove(std::string_view type, const ListenerKey& key);
     bool has(std::string_view type, const ListenerKey& key) const;
     void deliver(Event& event);
+    void call(Listener& listener, Event& event);
 
     std::vector<std::shared_ptr<Listener>> m_listeners;
 };

@@ -64,8 +64,8 @@ TEST(EventDispatcher, BubblesUpAndStops) {
     middle->addChild(leaf);
     auto spy = listener(heard, "");
     for (auto* node : {top.get(), middle.get(), leaf.get()}) {
-        node->addEventListener("bubble", *spy, [&heard, node, top, middle](Event& event) {
-            heard.push_back(node == top.get() ? "top" : node == middle.get() ? "middle" : "leaf");
+        node->addEventListener("bubble", *spy, [&heard, node, top = top.get(), middle = middle.get()](Event& event) {
+            heard.push_back(node == top ? "top" : node == middle ? "middle" : "leaf");
             EXPECT_EQ(event.currentTarget(), node);
         });
     }
