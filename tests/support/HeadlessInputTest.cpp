@@ -20,7 +20,7 @@ std::string kinds(const std::vector<InputEvent>& events) {
 }
 
 struct HeadlessInputTest : testing::Test {
-    HeadlessPlatform platform{{}};
+    HeadlessPlatform platform;
     HeadlessInput& input = platform.input();
     HeadlessClock& clock = platform.clock();
 };
