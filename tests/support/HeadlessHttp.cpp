@@ -28,6 +28,9 @@ std::unique_ptr<platform::HttpTransfer> HeadlessHttp::send(
 }
 
 platform::HttpResponse HeadlessHttp::answerTo(const platform::HttpRequest& request) const {
+    if (!request.url.starts_with("http://") && !request.url.starts_with("https://")) {
+        return {.status = 0, .body = {}, .error = "only http and https are spoken: " + request.url};
+    }
     if (const auto known = m_answers.find(request.url); known != m_answers.end()) {
         return known->second;
     }

@@ -14,7 +14,8 @@
 namespace headless {
 
 /// Scripted answers, never the network. An answer is chosen when the request is sent and delivered through
-/// Input::wait() after the delay; a URL with no answer gets status 0 and an error, as an unreachable host would.
+/// Input::wait() after the delay. A URL with no answer, or not in http or https, gets status 0 and an error, as the
+/// desktop gives for an unreachable host.
 class HeadlessHttp final : public platform::Http {
 public:
     /// Nothing when it does not know the request.

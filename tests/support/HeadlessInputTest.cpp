@@ -92,6 +92,7 @@ TEST_F(HeadlessInputTest, ALoopThatOnlyPollsIsStopped) {
 TEST_F(HeadlessInputTest, CompletionsComeInTheOrderTheyWereDue) {
     std::vector<std::string> heard;
     platform.http().answer("https://example.org/a", {.status = 200, .body = "a", .error = {}});
+    platform.http().answer("file:///etc/passwd", {.status = 200, .body = "secret", .error = {}});
     platform.http().setDelay(100);
     auto first = platform.http().send({"https://example.org/a", std::nullopt},
                                       [&](const platform::HttpResponse& answer) { heard.push_back(answer.body); });
@@ -101,21 +102,23 @@ TEST_F(HeadlessInputTest, CompletionsComeInTheOrderTheyWereDue) {
                                         });
     auto cancelled = platform.http().send({"https://example.org/a", std::nullopt},
                                           [&](const platform::HttpResponse&) { heard.push_back("cancelled"); });
+    auto local = platform.http().send({"file:///etc/passwd", std::nullopt},
+                                      [&](const platform::HttpResponse& answer) { heard.push_back(answer.body); });
     input.at(100).key('A');
     input.at(50).key('B');
 
     std::vector<InputEvent> events = input.wait(std::nullopt);
     EXPECT_EQ(kinds(events), "K");
     events = input.wait(std::nullopt);
-    EXPECT_EQ(kinds(events), "CCCK") << "due at one time: in the order they were scheduled";
+    EXPECT_EQ(kinds(events), "CCCCK") << "due at one time: in the order they were scheduled";
     cancelled.reset(); // after wait() returned its answer, which must then stay silent
     for (const InputEvent& event : events) {
         if (const auto* completion = std::get_if<platform::Completion>(&event)) {
             (*completion)();
         }
     }
-    EXPECT_THAT(heard, testing::ElementsAre("a", "0 no answer for https://example.org/b"));
-    ASSERT_EQ(platform.http().requests().size(), 3);
+    EXPECT_THAT(heard, testing::ElementsAre("a", "0 no answer for https://example.org/b", ""));
+    ASSERT_EQ(platform.http().requests().size(), 4);
     EXPECT_EQ(platform.http().requests()[1].form, (platform::FormFields{{"k", "v"}}));
 }
 

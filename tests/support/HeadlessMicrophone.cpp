@@ -1,19 +1,19 @@
 #include "support/HeadlessMicrophone.hpp"
 
+#include "support/OpenCount.hpp"
+
 namespace headless {
 
 class HeadlessMicrophone::Recording final : public platform::Recording {
 public:
-    explicit Recording(HeadlessMicrophone& microphone) : m_microphone(microphone) { ++m_microphone.m_open; }
-    Recording(const Recording&) = delete;
-    Recording& operator=(const Recording&) = delete;
-    ~Recording() override { --m_microphone.m_open; }
+    explicit Recording(HeadlessMicrophone& microphone) : m_microphone(microphone), m_open(microphone.m_open) {}
 
     double activityLevel() override { return m_microphone.m_levels.at(m_microphone.m_clock.now()); }
     void setLoopBack(bool loopBack) override { m_microphone.m_loopBack = loopBack; }
 
 private:
     HeadlessMicrophone& m_microphone;
+    OpenCount m_open;
 };
 
 std::unique_ptr<platform::Recording> HeadlessMicrophone::open() {

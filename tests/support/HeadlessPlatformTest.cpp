@@ -73,9 +73,10 @@ TEST(HeadlessPlatform, SensorsReadWhatWasScriptedForTheVirtualTime) {
     device.microphone().setLevels(Timed<double>({{1000, 80}, {0, 5}, {1500, 0}}));
     device.tilt().setSupported(true);
     device.tilt().setReadings(Timed<platform::Acceleration>({{200, {0.5, 0, -1}}}));
-    const auto recording = device.microphone().open();
-    const auto sensor = device.tilt().open();
+    auto recording = device.microphone().open();
+    auto sensor = device.tilt().open();
     EXPECT_EQ(device.microphone().openRecordings(), 1);
+    EXPECT_EQ(device.tilt().openSensors(), 1);
 
     std::vector<double> levels;
     std::vector<double> tilts;
@@ -86,6 +87,10 @@ TEST(HeadlessPlatform, SensorsReadWhatWasScriptedForTheVirtualTime) {
     }
     EXPECT_THAT(levels, ElementsAre(5, 5, 80, 80, 0));
     EXPECT_THAT(tilts, ElementsAre(0, 0.5, 0.5, 0.5, 0.5));
+    recording.reset();
+    sensor.reset();
+    EXPECT_EQ(device.microphone().openRecordings(), 0);
+    EXPECT_EQ(device.tilt().openSensors(), 0);
 }
 
 TEST(HeadlessPlatform, FilesReadTheShippedAssetsAndKeepDocumentsApart) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/tween/Tween.hpp"
+
 namespace runtime {
 
 template <typename Action>

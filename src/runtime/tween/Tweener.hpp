@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "platform/Clock.hpp"
-#include "runtime/tween/Tween.hpp"
 #include "runtime/tween/TweenOptions.hpp"
 #include "runtime/tween/TweenProperty.hpp"
 
 namespace runtime {
+
+class Tween;
 
 /// Moves properties of objects over time or frames. A target is only a key: the Tweener never reads through it, and
 /// the owner in the options says how long the tween may run.
