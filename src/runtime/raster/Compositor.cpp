@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/raster/BilinearBlend.hpp"
 #include "runtime/raster/CairoCanvas.hpp"
 #include "runtime/raster/Pixel.hpp"
 
@@ -54,7 +55,7 @@ PixelClip coveredPixels(const Image& source, const Matrix& toTarget) {
     return {left, top, static_cast<int>(std::ceil(r.right())) - left, static_cast<int>(std::ceil(r.bottom())) - top};
 }
 
-void paintTransformed(Image& target, const Image& source, const Matrix& toTarget, double alpha, const PixelClip& area,
+void paintTransformed(Image& target, const Image& source, const Matrix& toTarget, const PixelClip& area,
                       cairo_operator_t op) {
     CairoCanvas canvas(target);
     cairo_t* cr = canvas.context();
@@ -70,7 +71,7 @@ void paintTransformed(Image& target, const Image& source, const Matrix& toTarget
     cairo_set_source(cr, pattern);
     cairo_pattern_destroy(pattern);
     cairo_set_operator(cr, op);
-    cairo_paint_with_alpha(cr, alpha);
+    cairo_paint(cr);
 }
 
 } // namespace
@@ -111,7 +112,7 @@ void composite(Image& target, const Image& source, const Matrix& toTarget, doubl
     }
     const PixelClip covered = area.intersected(coveredPixels(source, toTarget));
     if (!covered.isEmpty()) {
-        paintTransformed(target, source, toTarget, alpha, covered, CAIRO_OPERATOR_OVER);
+        blendBilinear(target, source, toTarget, pixel::toByte(alpha * 255), covered);
     }
 }
 
@@ -127,7 +128,7 @@ void applyMask(Image& content, const Image& mask, const Matrix& maskToContent) {
         content.fill(0);
         return;
     }
-    paintTransformed(content, mask, maskToContent, 1, PixelClip::of(content.width(), content.height()),
+    paintTransformed(content, mask, maskToContent, PixelClip::of(content.width(), content.height()),
                      CAIRO_OPERATOR_DEST_IN);
 }
 
