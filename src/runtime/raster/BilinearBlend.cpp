@@ -1,0 +1,143 @@
+#include "runtime/raster/BilinearBlend.hpp"
+
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "runtime/raster/Pixel.hpp"
+
+namespace runtime {
+namespace {
+
+constexpr int kFraction = 16;
+constexpr double kOne = 1 << kFraction;
+
+/// (a (256 - w) + b w) / 256 on every channel, w in 0..256.
+inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t keep = 256 - w;
+    const std::uint32_t rb = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ag = (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+/// The range of x over which lo < start + step x < hi, widened to whole pixels.
+void narrow(double start, double step, double lo, double hi, double& from, double& to) {
+    if (step == 0) {
+        if (start <= lo || start >= hi) {
+            to = from;
+        }
+        return;
+    }
+    double a = (lo - start) / step;
+    double b = (hi - start) / step;
+    if (a > b) {
+        std::swap(a, b);
+    }
+    from = std::max(from, std::floor(a));
+    to = std::min(to, std::ceil(b) + 1);
+}
+
+struct Sampler {
+    const std::uint32_t* pixels;
+    int width;
+    int height;
+
+    std::uint32_t tap(int x, int y) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
+                       static_cast<unsigned>(y) < static_cast<unsigned>(height)
+                   ? pixels[static_cast<std::size_t>(y) * width + x]
+                   : 0;
+    }
+
+    /// At fixed-point source coordinates whose whole part names the top-left of the four pixels.
+    std::uint32_t sample(std::int32_t u, std::int32_t v) const {
+        const int x = u >> kFraction;
+        const int y = v >> kFraction;
+        const std::uint32_t wx = (static_cast<std::uint32_t>(u) >> (kFraction - 8)) & 0xFF;
+        const std::uint32_t wy = (static_cast<std::uint32_t>(v) >> (kFraction - 8)) & 0xFF;
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(width - 1) &&
+            static_cast<unsigned>(y) < static_cast<unsigned>(height - 1)) {
+            const std::uint32_t* top = pixels + static_cast<std::size_t>(y) * width + x;
+            return inside(top, top + width, wx, wy);
+        }
+        const std::uint32_t pair[4] = {tap(x, y), tap(x + 1, y), tap(x, y + 1), tap(x + 1, y + 1)};
+        return inside(pair, pair + 2, wx, wy);
+    }
+
+    /// Two neighbours on each of two rows.
+    static std::uint32_t inside(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t wx,
+                                std::uint32_t wy) {
+#if defined(__SSE2__)
+        // Eight 16-bit lanes hold two pixels: one multiply blends both columns between the rows.
+        std::uint64_t upper, lower;
+        std::memcpy(&upper, top, sizeof upper);
+        std::memcpy(&lower, bottom, sizeof lower);
+        // Empty corners of a drawing cost no arithmetic.
+        if ((upper | lower) == 0) {
+            return 0;
+        }
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(upper)), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(lower)), zero);
+        const auto keepY = static_cast<short>(256 - wy);
+        const auto takeY = static_cast<short>(wy);
+        __m128i column =
+            _mm_add_epi16(_mm_mullo_epi16(a, _mm_set1_epi16(keepY)), _mm_mullo_epi16(b, _mm_set1_epi16(takeY)));
+        column = _mm_srli_epi16(column, 8);
+        const auto keepX = static_cast<short>(256 - wx);
+        const auto takeX = static_cast<short>(wx);
+        column = _mm_mullo_epi16(column, _mm_set_epi16(takeX, takeX, takeX, takeX, keepX, keepX, keepX, keepX));
+        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(column, _mm_srli_si128(column, 8)), 8);
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+        if ((top[0] | top[1] | bottom[0] | bottom[1]) == 0) {
+            return 0;
+        }
+        return lerp(lerp(top[0], top[1], wx), lerp(bottom[0], bottom[1], wx), wy);
+#endif
+    }
+};
+
+} // namespace
+
+void blendBilinear(Image& target, const Image& source, const Matrix& toTarget, std::uint32_t alpha255,
+                   const PixelClip& area) {
+    const Matrix inverse = toTarget.inverted();
+    const Sampler sampler{source.data(), source.width(), source.height()};
+    const double w = source.width();
+    const double h = source.height();
+    const auto du = static_cast<std::int32_t>(std::lround(inverse.a * kOne));
+    const auto dv = static_cast<std::int32_t>(std::lround(inverse.b * kOne));
+    for (int y = area.y; y < area.bottom(); ++y) {
+        // Sample at pixel centres; the half pixel moves from centre to the top-left of the four taps.
+        const double u0 = inverse.a * 0.5 + inverse.c * (y + 0.5) + inverse.tx - 0.5;
+        const double v0 = inverse.b * 0.5 + inverse.d * (y + 0.5) + inverse.ty - 0.5;
+        double from = area.x;
+        double to = area.right();
+        narrow(u0, inverse.a, -1, w, from, to);
+        narrow(v0, inverse.b, -1, h, from, to);
+        if (from >= to) {
+            continue;
+        }
+        const int first = static_cast<int>(from);
+        const int last = static_cast<int>(to);
+        auto u = static_cast<std::int32_t>(std::lround((u0 + inverse.a * first) * kOne));
+        auto v = static_cast<std::int32_t>(std::lround((v0 + inverse.b * first) * kOne));
+        std::uint32_t* out = target.row(y);
+        for (int x = first; x < last; ++x, u += du, v += dv) {
+            std::uint32_t s = sampler.sample(u, v);
+            if (s == 0) {
+                continue;
+            }
+            if (alpha255 != 255) {
+                s = pixel::scaled(s, alpha255);
+            }
+            out[x] = pixel::alpha(s) == 255 ? s : pixel::over(s, out[x]);
+        }
+    }
+}
+
+} // namespace runtime

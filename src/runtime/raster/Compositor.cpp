@@ -1,0 +1,135 @@
+#include "runtime/raster/Compositor.hpp"
+
+#include <cmath>
+#include <cstring>
+
+#include "runtime/raster/BilinearBlend.hpp"
+#include "runtime/raster/CairoCanvas.hpp"
+#include "runtime/raster/Pixel.hpp"
+
+namespace runtime {
+namespace {
+
+constexpr double kWholePixel = 1e-3;
+
+bool nearWhole(double v) {
+    return std::abs(v - std::round(v)) < kWholePixel;
+}
+
+bool isWholePixelTranslation(const Matrix& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && nearWhole(m.tx) && nearWhole(m.ty);
+}
+
+void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t alpha255) {
+    if (alpha255 == 255) {
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t s = src[i];
+            // Most of a drawing is either solid or empty: both skip the arithmetic.
+            if (pixel::alpha(s) == 255) {
+                dst[i] = s;
+            } else if (s != 0) {
+                dst[i] = pixel::over(s, dst[i]);
+            }
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (src[i] != 0) {
+            dst[i] = pixel::over(pixel::scaled(src[i], alpha255), dst[i]);
+        }
+    }
+}
+
+void copyAtWholePixels(Image& target, const Image& source, int dx, int dy, std::uint32_t alpha255,
+                       const PixelClip& clip) {
+    const PixelClip area = clip.intersected(PixelClip{dx, dy, source.width(), source.height()});
+    for (int y = area.y; y < area.bottom(); ++y) {
+        blendRow(target.row(y) + area.x, source.row(y - dy) + (area.x - dx), area.width, alpha255);
+    }
+}
+
+PixelClip coveredPixels(const Image& source, const Matrix& toTarget) {
+    const Rect r = toTarget.apply(Rect{0, 0, double(source.width()), double(source.height())});
+    const int left = static_cast<int>(std::floor(r.x));
+    const int top = static_cast<int>(std::floor(r.y));
+    return {left, top, static_cast<int>(std::ceil(r.right())) - left, static_cast<int>(std::ceil(r.bottom())) - top};
+}
+
+void paintTransformed(Image& target, const Image& source, const Matrix& toTarget, const PixelClip& area,
+                      cairo_operator_t op) {
+    CairoCanvas canvas(target);
+    cairo_t* cr = canvas.context();
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+    const auto surface = CairoCanvas::sourceSurface(source);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface.get());
+    const Matrix inverse = toTarget.inverted();
+    cairo_matrix_t m{inverse.a, inverse.b, inverse.c, inverse.d, inverse.tx, inverse.ty};
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+    cairo_set_operator(cr, op);
+    cairo_paint(cr);
+}
+
+} // namespace
+
+Image transformColors(const Image& source, const ColorTransform& ct) {
+    Image out(source.width(), source.height());
+    const std::uint32_t* in = source.data();
+    std::uint32_t* result = out.data();
+    const std::size_t count = static_cast<std::size_t>(source.width()) * source.height();
+    for (std::size_t i = 0; i < count; ++i) {
+        const pixel::Straight s = pixel::straight(in[i]);
+        result[i] = pixel::premultiplied(pixel::toByte(s.r * ct.redMultiplier + ct.redOffset),
+                                         pixel::toByte(s.g * ct.greenMultiplier + ct.greenOffset),
+                                         pixel::toByte(s.b * ct.blueMultiplier + ct.blueOffset),
+                                         pixel::toByte(s.a * ct.alphaMultiplier + ct.alphaOffset));
+    }
+    return out;
+}
+
+void composite(Image& target, const Image& source, const Matrix& toTarget, double alpha, const ColorTransform& color,
+               const PixelClip& clip) {
+    if (!color.isAlphaOnly()) {
+        composite(target, transformColors(source, color), toTarget, alpha, ColorTransform{}, clip);
+        return;
+    }
+    alpha = std::clamp(alpha * color.alphaMultiplier, 0.0, 1.0);
+    const PixelClip area = clip.intersected(PixelClip::of(target.width(), target.height()));
+    if (source.empty() || area.isEmpty() || alpha <= 0) {
+        return;
+    }
+    if (isWholePixelTranslation(toTarget)) {
+        copyAtWholePixels(target, source, static_cast<int>(std::lround(toTarget.tx)),
+                          static_cast<int>(std::lround(toTarget.ty)), pixel::toByte(alpha * 255), area);
+        return;
+    }
+    if (toTarget.determinant() == 0 || !std::isfinite(toTarget.determinant())) {
+        return;
+    }
+    const PixelClip covered = area.intersected(coveredPixels(source, toTarget));
+    if (!covered.isEmpty()) {
+        blendBilinear(target, source, toTarget, pixel::toByte(alpha * 255), covered);
+    }
+}
+
+void composite(Image& target, const Image& source, const Matrix& toTarget, double alpha) {
+    composite(target, source, toTarget, alpha, ColorTransform{}, PixelClip::of(target.width(), target.height()));
+}
+
+void applyMask(Image& content, const Image& mask, const Matrix& maskToContent) {
+    if (content.empty()) {
+        return;
+    }
+    if (mask.empty() || maskToContent.determinant() == 0) {
+        content.fill(0);
+        return;
+    }
+    paintTransformed(content, mask, maskToContent, PixelClip::of(content.width(), content.height()),
+                     CAIRO_OPERATOR_DEST_IN);
+}
+
+} // namespace runtime

@@ -1,0 +1,77 @@
+#include "runtime/raster/DrawingCache.hpp"
+
+#include <cmath>
+
+#include "runtime/raster/SvgSheet.hpp"
+
+namespace runtime {
+namespace {
+
+constexpr double kStepsPerOctave = 4;
+// So that a scale a rounding error above a step does not take the next one.
+constexpr double kStepTolerance = 1e-6;
+
+} // namespace
+
+std::size_t DrawingCache::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<std::string>{}(k.id);
+    for (const std::uint64_t part : {k.source, k.color, static_cast<std::uint64_t>(k.step)}) {
+        h ^= std::hash<std::uint64_t>{}(part) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    }
+    return h;
+}
+
+DrawingCache::DrawingCache(std::size_t byteBound, double baseScale) : m_byteBound(byteBound), m_baseScale(baseScale) {}
+
+int DrawingCache::step(double scale) const {
+    return static_cast<int>(std::ceil(std::log2(scale / m_baseScale) * kStepsPerOctave - kStepTolerance));
+}
+
+double DrawingCache::stepScale(double scale) const {
+    return m_baseScale * std::exp2(step(scale) / kStepsPerOctave);
+}
+
+DrawingCache::Entry DrawingCache::drawing(const SvgSheet& sheet, std::string_view id, double scale,
+                                          std::optional<std::uint32_t> color) {
+    return get(sheet.serial(), id, color, scale, [&](double s) { return sheet.rasterise(id, s, color); });
+}
+
+DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color,
+                                      double scale, const Rasterise& rasterise) {
+    Key key{source, std::string(id), color ? (1ull << 32 | (*color & 0xFFFFFFu)) : 0, step(scale)};
+    if (const auto found = m_index.find(key); found != m_index.end()) {
+        ++m_counters.hits;
+        m_order.splice(m_order.begin(), m_order, found->second);
+        return found->second->second;
+    }
+    ++m_counters.misses;
+    const double at = stepScale(scale);
+    Entry entry{std::make_shared<const RasterDrawing>(rasterise(at)), at};
+    m_order.emplace_front(key, entry);
+    m_index.emplace(std::move(key), m_order.begin());
+    m_counters.bytes += entry.drawing->image.bytes();
+    ++m_counters.entries;
+    evict();
+    return entry;
+}
+
+void DrawingCache::evict() {
+    // The newest entry stays even alone above the bound: it is about to be drawn.
+    while (m_counters.bytes > m_byteBound && m_order.size() > 1) {
+        const auto& [key, entry] = m_order.back();
+        m_counters.bytes -= entry.drawing->image.bytes();
+        --m_counters.entries;
+        ++m_counters.evictions;
+        m_index.erase(key);
+        m_order.pop_back();
+    }
+}
+
+void DrawingCache::clear() {
+    m_order.clear();
+    m_index.clear();
+    m_counters.bytes = 0;
+    m_counters.entries = 0;
+}
+
+} // namespace runtime

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "runtime/raster/RasterDrawing.hpp"
+
+namespace runtime {
+
+class SvgSheet;
+
+/// Rasterised drawings, kept within a memory bound, least recently used first out.
+///
+/// Scales are rounded up to steps of a quarter octave (base × 2^(k/4), about 19% apart), so a zoom rasterises at
+/// most once a step and the compositor shrinks the bitmap by the remaining factor, never enlarging it. The base is the
+/// screen's scale, so that whatever is shown at its natural size is rasterised exactly and copied at whole pixels.
+class DrawingCache final {
+public:
+    struct Entry {
+        std::shared_ptr<const RasterDrawing> drawing;
+        /// The scale it was rasterised at: composite with a further scale of wanted / this.
+        double scale = 1;
+    };
+    struct Counters {
+        std::uint64_t hits = 0;
+        std::uint64_t misses = 0;
+        std::uint64_t evictions = 0;
+        std::size_t bytes = 0;
+        std::size_t entries = 0;
+    };
+    /// Draws a source at a scale, for what is not a sheet's drawing (shapes, text, filtered objects).
+    using Rasterise = std::function<RasterDrawing(double scale)>;
+
+    explicit DrawingCache(std::size_t byteBound, double baseScale = 1);
+
+    /// The drawing at the step for `scale`, rasterised on a miss.
+    Entry drawing(const SvgSheet& sheet, std::string_view id, double scale, std::optional<std::uint32_t> color = {});
+    /// Anything else, told apart by `source` (unique among the callers, e.g. an object's serial) and `id`.
+    Entry get(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color, double scale,
+              const Rasterise& rasterise);
+
+    /// The step scale at or above `scale`.
+    double stepScale(double scale) const;
+
+    const Counters& counters() const { return m_counters; }
+    std::size_t byteBound() const { return m_byteBound; }
+    void clear();
+
+private:
+    struct Key {
+        std::uint64_t source;
+        std::string id;
+        std::uint64_t color; // 0 for the sheet's own, else 1 << 32 | 0xRRGGBB
+        int step;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    using Order = std::list<std::pair<Key, Entry>>;
+
+    int step(double scale) const;
+    void evict();
+
+    std::size_t m_byteBound;
+    double m_baseScale;
+    Order m_order; // most recent first
+    std::unordered_map<Key, Order::iterator, KeyHash> m_index;
+    Counters m_counters;
+};
+
+} // namespace runtime

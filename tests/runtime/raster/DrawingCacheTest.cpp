@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "runtime/raster/DrawingCache.hpp"
+#include "runtime/raster/SvgSheet.hpp"
+
+namespace runtime {
+namespace {
+
+// Square drawings of side 10 units: 400 bytes at scale 1.
+constexpr const char* kSheet = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+<g id="a"><rect width="10" height="10" fill="currentColor"/></g>
+<g id="b"><rect width="10" height="10"/></g>
+<g id="c"><rect width="10" height="10"/></g>
+</svg>)svg";
+
+TEST(DrawingCache, ScalesRoundUpToQuarterOctavesFromTheBase) {
+    const DrawingCache cache(1 << 20, 1.5);
+    EXPECT_DOUBLE_EQ(cache.stepScale(1.5), 1.5) << "the natural size is exact";
+    EXPECT_DOUBLE_EQ(cache.stepScale(1.5 * (1 + 1e-9)), 1.5);
+    EXPECT_DOUBLE_EQ(cache.stepScale(3), 3);
+    EXPECT_DOUBLE_EQ(cache.stepScale(0.75), 0.75);
+    EXPECT_NEAR(cache.stepScale(1.6), 1.5 * std::pow(2, 0.25), 1e-9);
+    EXPECT_NEAR(cache.stepScale(1.5 * std::pow(2, 0.25) + 0.01), 1.5 * std::sqrt(2), 1e-9);
+    for (double s = 0.1; s < 8; s *= 1.07) {
+        EXPECT_GE(cache.stepScale(s), s - 1e-9);
+        EXPECT_LT(cache.stepScale(s), s * std::pow(2, 0.25) + 1e-9);
+    }
+}
+
+TEST(DrawingCache, HitsWithinAStepAndMissesAcrossKeys) {
+    const SvgSheet sheet(kSheet, "cache.svg");
+    DrawingCache cache(1 << 20);
+    const auto first = cache.drawing(sheet, "a", 1);
+    EXPECT_EQ(first.drawing->image.width(), 10);
+    EXPECT_EQ(cache.drawing(sheet, "a", 0.95).drawing, first.drawing) << "a zoom inside the step";
+    EXPECT_EQ(cache.counters().hits, 1u);
+    EXPECT_NE(cache.drawing(sheet, "a", 1.1).drawing, first.drawing) << "the next step";
+    EXPECT_NE(cache.drawing(sheet, "a", 1, 0xFF0000).drawing, first.drawing) << "another colour";
+    EXPECT_NE(cache.drawing(sheet, "b", 1).drawing, first.drawing);
+    const SvgSheet same(kSheet, "cache.svg");
+    EXPECT_NE(cache.drawing(same, "a", 1).drawing, first.drawing) << "another sheet";
+    EXPECT_EQ(cache.counters().misses, 5u);
+    EXPECT_EQ(cache.counters().entries, 5u);
+    EXPECT_EQ(cache.counters().bytes, 4 * 400u + 12 * 12 * 4u) << "the step above 1.1 is 1.19";
+}
+
+TEST(DrawingCache, EvictsTheLeastRecentlyUsedToStayUnderTheBound) {
+    const SvgSheet sheet(kSheet, "cache.svg");
+    DrawingCache cache(2 * 400);
+    const auto a = cache.drawing(sheet, "a", 1);
+    cache.drawing(sheet, "b", 1);
+    cache.drawing(sheet, "a", 1); // a is now the most recent
+    cache.drawing(sheet, "c", 1); // so b goes
+    EXPECT_EQ(cache.counters().evictions, 1u);
+    EXPECT_EQ(cache.counters().bytes, 800u);
+    EXPECT_EQ(cache.drawing(sheet, "a", 1).drawing, a.drawing);
+    const auto misses = cache.counters().misses;
+    cache.drawing(sheet, "b", 1);
+    EXPECT_EQ(cache.counters().misses, misses + 1);
+    EXPECT_EQ(a.drawing->image.width(), 10) << "a caller keeps what it holds";
+
+    // One entry larger than the whole bound is still kept, alone.
+    cache.drawing(sheet, "c", 4);
+    EXPECT_EQ(cache.counters().entries, 1u);
+    EXPECT_EQ(cache.counters().bytes, 40 * 40 * 4u);
+}
+
+} // namespace
+} // namespace runtime
