@@ -66,7 +66,15 @@ std::string familyOf(const std::string& file) {
 
 } // namespace
 
-FontLibrary::FontLibrary() : m_state(std::make_unique<State>()) {
+FontLibrary::State::~State() {
+    if (fontMap) {
+        pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(fontMap.get()));
+        // The map never lets go of the configuration it was given unless given another.
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), nullptr);
+    }
+}
+
+FontLibrary::FontLibrary() : m_state(std::make_shared<State>()) {
     m_state->config.reset(FcInitLoadConfigAndFonts());
     if (!m_state->config) {
         throw std::runtime_error("Fontconfig could not load the system's font configuration");

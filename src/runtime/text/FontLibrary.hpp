@@ -23,11 +23,11 @@ public:
     void addFont(const std::filesystem::path& file, std::string_view alias = {});
 
     struct State;
-    /// For the layout code.
-    const State& state() const { return *m_state; }
+    /// For the layout code, which keeps it while it needs it.
+    std::shared_ptr<const State> state() const { return m_state; }
 
 private:
-    std::unique_ptr<State> m_state;
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace runtime

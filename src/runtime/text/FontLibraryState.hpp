@@ -11,6 +11,12 @@ namespace runtime {
 using PangoContextHandle = Handle<PangoContext, g_object_unref>;
 
 struct FontLibrary::State {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    /// Frees the font map's caches and its hold on the configuration, which unreferencing alone leaves behind.
+    ~State();
+
     Handle<FcConfig, FcConfigDestroy> config;
     Handle<PangoFontMap, g_object_unref> fontMap;
 

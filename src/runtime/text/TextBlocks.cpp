@@ -92,9 +92,10 @@ TextAlign alignAt(const StyledText& text, std::size_t byte, TextAlign fallback) 
 
 } // namespace
 
-TextBlocks::TextBlocks(const FontLibrary::State& fonts, const StyledText& text, const TextStyle& style, Rect box,
-                       double factor)
-    : m_context(fonts.newContext()),
+TextBlocks::TextBlocks(std::shared_ptr<const FontLibrary::State> fonts, const StyledText& text, const TextStyle& style,
+                       Rect box, double factor)
+    : m_fonts(std::move(fonts)),
+      m_context(m_fonts->newContext()),
       m_factor(factor),
       m_lineWidth(std::max(0.0, box.width - 2 * gutter)),
       m_wrap(style.wrap) {

@@ -28,8 +28,8 @@ class TextBlocks final {
 public:
     static constexpr double gutter = 2;
 
-    TextBlocks(const FontLibrary::State& fonts, const StyledText& text, const TextStyle& style, Rect box,
-               double factor);
+    TextBlocks(std::shared_ptr<const FontLibrary::State> fonts, const StyledText& text, const TextStyle& style,
+               Rect box, double factor);
 
     const std::vector<TextBlock>& blocks() const { return m_blocks; }
     /// The widest line and all the lines, with the gutter on both sides.
@@ -51,6 +51,7 @@ private:
     void addBlock(const StyledText& text, const TextStyle& style, std::size_t begin, std::size_t end, TextAlign align);
     void place(const TextStyle& style, Rect box);
 
+    std::shared_ptr<const FontLibrary::State> m_fonts;
     PangoContextHandle m_context;
     double m_factor;
     double m_lineWidth;
