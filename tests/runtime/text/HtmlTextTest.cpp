@@ -12,8 +12,19 @@ struct Shown {
     const char* visible;
 };
 
-TEST(HtmlText, MarkupItCannotReadShowsAsWritten) {
+TEST(HtmlText, ShowsWhatItReadsAndWritesOutWhatItCannot) {
     const Shown cases[] = {
+        {"&amp;&lt;&gt;&quot;&apos;", "&<>\"'"},
+        {"&#233;t&#xE9; &#X41;", "\u00E9t\u00E9 A"},
+        {"a&nbsp;b", "a\u00A0b"},
+        {"un<br>deux<br/>trois<BR />", "un\ndeux\ntrois\n"},
+        {"<B>gras</B> <I>it</I> <u>s</u>", "gras it s"},
+        {"<font color='#3a1f47' size=30 face=\"Souses\">x</font>", "x"},
+        {"<b>ouvert", "ouvert"},
+        {"<p>a</p><p>b</p>", "a\nb"},
+        {"a<p>b</p>c", "a\nb\nc"},
+        {"L'estomac &amp; l\u2019intestin", "L'estomac & l\u2019intestin"},
+        // What it cannot read shows as written.
         {"a<b", "a<b"},
         {"<b", "<b"},
         {"<3 you", "<3 you"},
@@ -38,24 +49,6 @@ TEST(HtmlText, MarkupItCannotReadShowsAsWritten) {
         {"&AMP;", "&AMP;"},
         {"&#0; &#xD800; &#x110000; &#; &#x; &#12a;", "&#0; &#xD800; &#x110000; &#; &#x; &#12a;"},
         {"&ampersandsarelongerthanthis;", "&ampersandsarelongerthanthis;"},
-    };
-    for (const Shown& c : cases) {
-        EXPECT_EQ(parseHtmlText(c.html, baseSize).text, c.visible) << c.html;
-    }
-}
-
-TEST(HtmlText, ReadsTagsAndEntities) {
-    const Shown cases[] = {
-        {"&amp;&lt;&gt;&quot;&apos;", "&<>\"'"},
-        {"&#233;t&#xE9; &#X41;", "\u00E9t\u00E9 A"},
-        {"a&nbsp;b", "a\u00A0b"},
-        {"un<br>deux<br/>trois<BR />", "un\ndeux\ntrois\n"},
-        {"<B>gras</B> <I>it</I> <u>s</u>", "gras it s"},
-        {"<font color='#3a1f47' size=30 face=\"Souses\">x</font>", "x"},
-        {"<b>ouvert", "ouvert"},
-        {"<p>a</p><p>b</p>", "a\nb"},
-        {"a<p>b</p>c", "a\nb\nc"},
-        {"L'estomac &amp; l\u2019intestin", "L'estomac & l\u2019intestin"},
     };
     for (const Shown& c : cases) {
         EXPECT_EQ(parseHtmlText(c.html, baseSize).text, c.visible) << c.html;

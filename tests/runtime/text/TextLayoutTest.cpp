@@ -116,6 +116,9 @@ TEST_F(TextLayoutTest, MeasuresTheSameEachTimeAndInAnyBoxThatDoesNotWrap) {
     EXPECT_NEAR(plain("Rein", TextStyle{.size = 80}, 300, 60).textWidth() - 2 * TextLayout::gutter,
                 2 * (first.textWidth() - 2 * TextLayout::gutter), 0.5)
         << "unhinted, so metrics scale with the size";
+    EXPECT_NEAR(plain("Rein", TextStyle{.size = 40, .letterSpacing = 5}, 300, 60).textWidth(),
+                first.textWidth() + 3 * 5, 0.5)
+        << "letter spacing goes between the four letters";
 }
 
 TEST_F(TextLayoutTest, TheDisplayFontIsTheAliasedFileAndBelongsToItsLibrary) {
