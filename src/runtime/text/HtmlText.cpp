@@ -5,6 +5,7 @@
 #include <charconv>
 #include <map>
 
+#include "runtime/text/HtmlTag.hpp"
 #include "runtime/text/Utf8.hpp"
 
 namespace runtime {
@@ -13,115 +14,6 @@ namespace {
 // Longer than any entity we know, so a stray '&' does not make us scan the whole text.
 constexpr std::size_t longestEntity = 10;
 constexpr unsigned maxCodePoint = 0x10FFFF;
-
-struct Tag {
-    std::string name;
-    bool closing = false;
-    bool selfClosing = false;
-    std::map<std::string, std::string> attributes;
-};
-
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-bool isNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
-}
-
-/// Reads what lies between '<' and '>'; none when it is not a well-formed tag.
-class TagReader final {
-public:
-    explicit TagReader(std::string_view body) : m_body(body) {}
-
-    std::optional<Tag> read() {
-        Tag tag;
-        tag.closing = accept('/');
-        tag.name = lowered(name());
-        if (tag.name.empty() || !std::isalpha(static_cast<unsigned char>(tag.name.front()))) {
-            return std::nullopt;
-        }
-        while (true) {
-            const bool spaced = skipSpaces();
-            if (m_at == m_body.size()) {
-                return tag;
-            }
-            if (accept('/')) {
-                tag.selfClosing = true;
-                skipSpaces();
-                return m_at == m_body.size() && !tag.closing ? std::optional(tag) : std::nullopt;
-            }
-            auto attribute = spaced ? readAttribute() : std::nullopt;
-            if (!attribute || tag.attributes.contains(attribute->first)) {
-                return std::nullopt;
-            }
-            tag.attributes.insert(std::move(*attribute));
-        }
-    }
-
-private:
-    bool accept(char c) {
-        if (m_at < m_body.size() && m_body[m_at] == c) {
-            ++m_at;
-            return true;
-        }
-        return false;
-    }
-    bool skipSpaces() {
-        const std::size_t from = m_at;
-        while (m_at < m_body.size() && isSpace(m_body[m_at])) {
-            ++m_at;
-        }
-        return m_at > from;
-    }
-    std::string_view name() {
-        const std::size_t from = m_at;
-        while (m_at < m_body.size() && isNameChar(m_body[m_at])) {
-            ++m_at;
-        }
-        return m_body.substr(from, m_at - from);
-    }
-    std::optional<std::pair<std::string, std::string>> readAttribute() {
-        std::string key = lowered(name());
-        skipSpaces();
-        if (key.empty() || !accept('=')) {
-            return std::nullopt;
-        }
-        skipSpaces();
-        auto value = readValue();
-        if (!value) {
-            return std::nullopt;
-        }
-        return std::pair{std::move(key), std::move(*value)};
-    }
-    std::optional<std::string> readValue() {
-        if (m_at < m_body.size() && (m_body[m_at] == '"' || m_body[m_at] == '\'')) {
-            const char quote = m_body[m_at++];
-            const std::size_t end = m_body.find(quote, m_at);
-            if (end == std::string_view::npos) {
-                return std::nullopt;
-            }
-            std::string value(m_body.substr(m_at, end - m_at));
-            m_at = end + 1;
-            return value;
-        }
-        const std::size_t from = m_at;
-        while (m_at < m_body.size() && !isSpace(m_body[m_at]) && m_body[m_at] != '/' && m_body[m_at] != '"' &&
-               m_body[m_at] != '\'') {
-            ++m_at;
-        }
-        return m_at > from ? std::optional(std::string(m_body.substr(from, m_at - from))) : std::nullopt;
-    }
-
-    std::string_view m_body;
-    std::size_t m_at = 0;
-};
 
 std::optional<unsigned> parseColor(std::string_view text) {
     constexpr std::size_t digits = 6;
@@ -208,7 +100,7 @@ private:
         if (end == std::string_view::npos || nextOpen < end) {
             return false;
         }
-        auto tag = TagReader(m_in.substr(m_at + 1, end - m_at - 1)).read();
+        auto tag = readHtmlTag(m_in.substr(m_at + 1, end - m_at - 1));
         if (!tag || !(tag->closing ? close(*tag) : open(*tag))) {
             return false;
         }
@@ -230,7 +122,7 @@ private:
         return true;
     }
 
-    bool open(const Tag& tag) {
+    bool open(const HtmlTag& tag) {
         if (tag.name == "br") {
             if (!tag.attributes.empty()) {
                 return false;
@@ -253,7 +145,7 @@ private:
         return true;
     }
 
-    std::optional<Element> elementFor(const Tag& tag) const {
+    std::optional<Element> elementFor(const HtmlTag& tag) const {
         Element element{tag.name, {}, std::nullopt};
         for (const auto& [key, value] : tag.attributes) {
             if (!applyAttribute(element, key, value)) {
@@ -295,7 +187,7 @@ private:
         return false;
     }
 
-    bool close(const Tag& tag) {
+    bool close(const HtmlTag& tag) {
         if (!tag.attributes.empty()) {
             return false;
         }
