@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 
@@ -16,14 +17,14 @@ namespace {
 
 constexpr const char* DEFAULT_LOCALE = "en_US";
 
-bool startsWith(std::string_view text, std::string_view prefix) {
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
+               return std::tolower(static_cast<unsigned char>(b)) == a;
            });
 }
 
 bool isWebAddress(std::string_view address) {
-    return startsWith(address, "http://") || startsWith(address, "https://");
+    return startsWithIgnoringCase(address, "http://") || startsWithIgnoringCase(address, "https://");
 }
 
 bool hasControlCharacters(std::string_view text) {
