@@ -160,20 +160,22 @@ void DesktopScreen::setFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(m_window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+double DesktopScreen::pixelsPerPoint(bool across) const {
+    // SDL's mouse speaks in points, which a HiDPI window has fewer of than pixels.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_window.get(), &width, &height);
+    const int points = across ? width : height;
+    const int pixels = across ? m_letterbox.window().width : m_letterbox.window().height;
+    return points > 0 ? static_cast<double>(pixels) / points : 1;
+}
+
 double DesktopScreen::designX(int windowX) const {
-    int points = 0;
-    int unused = 0;
-    SDL_GetWindowSize(m_window.get(), &points, &unused);
-    const double pixels = points > 0 ? static_cast<double>(windowX) * m_letterbox.window().width / points : windowX;
-    return m_letterbox.toDesignX(pixels);
+    return m_letterbox.toDesignX(windowX * pixelsPerPoint(true));
 }
 
 double DesktopScreen::designY(int windowY) const {
-    int unused = 0;
-    int points = 0;
-    SDL_GetWindowSize(m_window.get(), &unused, &points);
-    const double pixels = points > 0 ? static_cast<double>(windowY) * m_letterbox.window().height / points : windowY;
-    return m_letterbox.toDesignY(pixels);
+    return m_letterbox.toDesignY(windowY * pixelsPerPoint(false));
 }
 
 void DesktopScreen::addOverlay(Overlay overlay) {

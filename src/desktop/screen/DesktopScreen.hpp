@@ -56,6 +56,7 @@ private:
     };
 
     void layOut(platform::Size window);
+    double pixelsPerPoint(bool across) const;
     void copyToFrame(const platform::PixelRect& pictureRect);
     std::vector<platform::PixelRect> paintOverlays();
     void show(SDL_Surface* surface, std::vector<SDL_Rect> rects);
