@@ -5,3 +5,6 @@ find_package(nlohmann_json REQUIRED)
 pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET librsvg-2.0 cairo pixman-1 gdk-pixbuf-2.0 pangocairo pangoft2
                   fontconfig)
 pkg_check_modules(Sndfile REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 openal sndfile libcurl)
+find_package(CLI11 CONFIG REQUIRED)
+find_package(Threads REQUIRED)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "desktop/options/Options.hpp"
+#include "platform/Platform.hpp"
+
+namespace desktop {
+
+class DesktopAudio;
+class DesktopClock;
+class DesktopFiles;
+class DesktopHttp;
+class DesktopInput;
+class DesktopMicrophone;
+class DesktopScreen;
+class DesktopSystem;
+class DesktopTilt;
+class SdlSession;
+
+/// The device on Linux: a window, the mouse or real touches, the speakers, the default microphone, the network.
+/// Build one at a time, and use it from the thread that built it.
+class DesktopPlatform final : public platform::Platform {
+public:
+    /// Throws std::runtime_error with one line, such as "no display: ...", when the device cannot be set up.
+    explicit DesktopPlatform(const Options& options);
+    ~DesktopPlatform() override;
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    platform::Screen& screen() override;
+    platform::Input& input() override;
+    platform::Clock& clock() override;
+    platform::Files& files() override;
+    platform::Audio& audio() override;
+    platform::Microphone& microphone() override;
+    platform::Tilt& tilt() override;
+    platform::Http& http() override;
+    platform::System& system() override;
+
+private:
+    // In the order they need one another; destroyed the other way, so that no worker posts into a gone queue.
+    std::unique_ptr<SdlSession> m_session;
+    std::unique_ptr<DesktopClock> m_clock;
+    std::unique_ptr<DesktopScreen> m_screen;
+    std::unique_ptr<DesktopInput> m_input;
+    std::unique_ptr<DesktopFiles> m_files;
+    std::unique_ptr<DesktopSystem> m_system;
+    std::unique_ptr<DesktopAudio> m_audio;
+    std::unique_ptr<DesktopMicrophone> m_microphone;
+    std::unique_ptr<DesktopTilt> m_tilt;
+    std::unique_ptr<DesktopHttp> m_http;
+};
+
+} // namespace desktop
