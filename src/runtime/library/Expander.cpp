@@ -602,7 +602,8 @@ ScriptAction Expander::action(const pugi::xml_node& node, const Env& env) {
     };
     switch (result.kind) {
         case ScriptAction::Kind::GoTo:
-            result.frame = frameNamed(need("frame"), env);
+            // A target past the end means the last frame, so it does not lengthen the clip.
+            result.frame = frameNamed(need("frame"), env, false);
             result.stop = flag(node, "stop", env, false);
             break;
         case ScriptAction::Kind::Show:
@@ -628,7 +629,7 @@ ScriptAction Expander::action(const pugi::xml_node& node, const Env& env) {
     return result;
 }
 
-int Expander::frameNamed(std::string_view text, const Env& env) {
+int Expander::frameNamed(std::string_view text, const Env& env, bool mentioned) {
     const std::string_view word = syntax::trimmed(text);
     if (word == "last") {
         return FrameSpan::END;
@@ -642,7 +643,9 @@ int Expander::frameNamed(std::string_view text, const Env& env) {
         fail(fmt::format("unknown label '{}'", word));
     }
     const int frame = syntax::integer(word, 1);
-    env.timeline->mention(frame);
+    if (mentioned) {
+        env.timeline->mention(frame);
+    }
     return frame;
 }
 

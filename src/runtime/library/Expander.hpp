@@ -24,7 +24,7 @@ public:
     /// Clips, groups and clips written on the spot nest this deep at the most.
     static constexpr int MAX_DEPTH = 100;
     /// A request makes at most this many children that the cache did not have.
-    static constexpr std::size_t MAX_PARTS = 200000;
+    static constexpr std::size_t MAX_PARTS = 50000;
     static constexpr int MAX_FRAMES = 100000;
 
     Expander(LibraryFiles& files, Cache& cache) : m_files(files), m_cache(cache) {}
@@ -66,7 +66,8 @@ private:
     Filter filter(const pugi::xml_node& node, const Env& env);
     void script(const pugi::xml_node& node, const Env& env, Body& out);
     ScriptAction action(const pugi::xml_node& node, const Env& env);
-    int frameNamed(std::string_view text, const Env& env);
+    /// A number, a label or "last" (FrameSpan::END until the length is known).
+    int frameNamed(std::string_view text, const Env& env, bool mentioned = true);
     std::vector<Filter> filtersOf(const pugi::xml_node& node, const Env& env);
 
     std::optional<std::string> attribute(const pugi::xml_node& node, const char* name, const Env& env);

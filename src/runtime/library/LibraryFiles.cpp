@@ -47,9 +47,14 @@ const std::string* Scope::find(std::string_view name) const {
 }
 
 int SourceFile::lineOf(const pugi::xml_node& node) const {
-    const auto offset = node.offset_debug();
+    auto offset = node.offset_debug();
     if (offset < 0) {
         return 0;
+    }
+    // A text begins where its words do, not at the line break before them.
+    if (node.type() == pugi::node_pcdata) {
+        const auto words = text.find_first_not_of(" \t\r\n", static_cast<std::size_t>(offset));
+        offset = words == std::string::npos ? offset : static_cast<std::ptrdiff_t>(words);
     }
     return static_cast<int>(std::upper_bound(lineStarts.begin(), lineStarts.end(), static_cast<std::size_t>(offset)) -
                             lineStarts.begin());
@@ -117,7 +122,9 @@ std::size_t LibraryFiles::load(std::string_view path, std::vector<std::string>& 
         if (target.empty()) {
             throw error(index, node, "an include needs its 'path'");
         }
-        m_includes[index].emplace_back(load(target, chain, index, node), exported);
+        // Loading grows m_includes, so it comes before the reference into it.
+        const std::size_t included = load(target, chain, index, node);
+        m_includes[index].emplace_back(included, exported);
     }
     chain.pop_back();
     return index;
