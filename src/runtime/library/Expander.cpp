@@ -35,14 +35,6 @@ bool truthy(std::string_view text) {
     return !(value.empty() || value == "false" || (number && *number == 0));
 }
 
-std::string chain(const std::vector<std::string>& names, const std::string& last) {
-    std::string result;
-    for (const std::string& name : names) {
-        result += name + " > ";
-    }
-    return result + last;
-}
-
 /// A per-frame list's value at a frame: the last key at or before it, else the first.
 std::string_view valueAt(const std::vector<syntax::Keyed>& keys, int frame) {
     std::string_view value = keys.front().text;
@@ -100,7 +92,7 @@ std::shared_ptr<const ResolvedClip> Expander::named(const Definition& definition
         return found->second;
     }
     if (std::find(m_active.begin(), m_active.end(), definition.name) != m_active.end()) {
-        throw callError(fmt::format("'{}' uses itself: {}", definition.name, chain(m_active, definition.name)));
+        throw callError(fmt::format("'{}' uses itself: {}", definition.name, syntax::chain(m_active, definition.name)));
     }
     if (depth > MAX_DEPTH) {
         throw callError(fmt::format("clips nest deeper than {}", MAX_DEPTH));

@@ -20,14 +20,6 @@ constexpr std::size_t MAX_INCLUDE_DEPTH = 64;
 // A repeat in a library defines at most this many things a turn.
 constexpr std::size_t MAX_REPEAT = 10000;
 
-std::string joined(const std::vector<std::string>& paths, const std::string& last) {
-    std::string result;
-    for (const std::string& path : paths) {
-        result += path + " > ";
-    }
-    return result + last;
-}
-
 bool isName(std::string_view text) {
     if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')) {
         return false;
@@ -89,7 +81,7 @@ std::size_t LibraryFiles::load(std::string_view path, std::vector<std::string>& 
                              : error(includer, include, std::move(message));
     };
     if (std::find(chain.begin(), chain.end(), path) != chain.end()) {
-        throw fail(fmt::format("include cycle: {}", joined(chain, std::string(path))));
+        throw fail(fmt::format("include cycle: {}", syntax::chain(chain, std::string(path))));
     }
     if (const auto found = m_indexOfPath.find(path); found != m_indexOfPath.end()) {
         return found->second;

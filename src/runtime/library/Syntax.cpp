@@ -43,6 +43,14 @@ FrameSpan span(std::string_view word, const std::vector<FrameLabel>& labels) {
 }
 } // namespace
 
+std::string chain(const std::vector<std::string>& names, const std::string& last) {
+    std::string result;
+    for (const std::string& name : names) {
+        result += name + " > ";
+    }
+    return result + last;
+}
+
 std::vector<std::string_view> words(std::string_view text) {
     std::vector<std::string_view> result;
     std::size_t at = 0;

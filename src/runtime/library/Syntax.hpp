@@ -15,6 +15,9 @@ namespace runtime::syntax {
 // The small languages of attribute values, read after substitution. Each throws std::invalid_argument, naming what
 // it could not read.
 
+/// "a > b > last": how a cycle of names or files is shown.
+std::string chain(const std::vector<std::string>& names, const std::string& last);
+
 /// Words separated by blanks.
 std::vector<std::string_view> words(std::string_view text);
 std::string_view trimmed(std::string_view text);
