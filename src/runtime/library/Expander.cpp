@@ -599,12 +599,14 @@ ScriptAction Expander::action(const pugi::xml_node& node, const Env& env) {
             result.stop = flag(node, "stop", env, false);
             break;
         case ScriptAction::Kind::Show:
-        case ScriptAction::Kind::Hide:
-            for (const std::string_view name : syntax::words(need("child"))) {
+        case ScriptAction::Kind::Hide: {
+            const std::string names = need("child");
+            for (const std::string_view name : syntax::words(names)) {
                 result.children.emplace_back(name);
                 env.timeline->shown.emplace_back(std::string(name), node);
             }
             break;
+        }
         case ScriptAction::Kind::Send:
             result.event = need("event");
             if (const auto to = attribute(node, "to", env)) {
