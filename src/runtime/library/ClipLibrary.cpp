@@ -7,7 +7,7 @@
 #include "runtime/library/Expander.hpp"
 #include "runtime/library/LibraryFiles.hpp"
 
-namespace runtime {
+namespace runtime::library {
 
 namespace {
 bool isTimeline(const Definition& definition) {
@@ -59,4 +59,4 @@ const std::map<std::string, std::string, std::less<>>& ClipLibrary::sounds() con
     return m_files->sounds();
 }
 
-} // namespace runtime
+} // namespace runtime::library

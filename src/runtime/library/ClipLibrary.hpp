@@ -10,7 +10,7 @@
 #include "runtime/library/LoadError.hpp"
 #include "runtime/library/ResolvedClip.hpp"
 
-namespace runtime {
+namespace runtime::library {
 
 class LibraryFiles;
 
@@ -56,4 +56,4 @@ private:
     std::shared_ptr<const ResolvedClip> m_root;
 };
 
-} // namespace runtime
+} // namespace runtime::library

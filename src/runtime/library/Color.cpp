@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-namespace runtime {
+namespace runtime::library {
 
 namespace {
 std::optional<unsigned> hex(std::string_view digits) {
@@ -52,4 +52,4 @@ std::optional<Color> Color::parse(std::string_view text) {
     }
 }
 
-} // namespace runtime
+} // namespace runtime::library

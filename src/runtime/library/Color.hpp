@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace runtime {
+namespace runtime::library {
 
 /// A straight (not premultiplied) colour.
 struct Color {
@@ -23,4 +23,4 @@ struct Color {
     static std::optional<Color> parse(std::string_view text);
 };
 
-} // namespace runtime
+} // namespace runtime::library

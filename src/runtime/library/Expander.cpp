@@ -10,7 +10,7 @@
 #include "runtime/library/Schema.hpp"
 #include "runtime/library/Syntax.hpp"
 
-namespace runtime {
+namespace runtime::library {
 
 namespace {
 [[noreturn]] void fail(std::string message) {
@@ -681,4 +681,4 @@ bool Expander::flag(const pugi::xml_node& node, const char* name, const Env& env
     return value ? syntax::boolean(*value) : fallback;
 }
 
-} // namespace runtime
+} // namespace runtime::library

@@ -13,7 +13,7 @@
 #include "runtime/library/LibraryFiles.hpp"
 #include "runtime/library/ResolvedClip.hpp"
 
-namespace runtime {
+namespace runtime::library {
 
 /// Turns definitions and their arguments into resolved clips. One expander serves one request, which it bounds in
 /// depth and size; the cache it fills outlives it.
@@ -83,4 +83,4 @@ private:
     std::size_t m_parts = 0;
 };
 
-} // namespace runtime
+} // namespace runtime::library

@@ -10,7 +10,7 @@
 
 #include "runtime/library/Syntax.hpp"
 
-namespace runtime {
+namespace runtime::library {
 
 namespace {
 
@@ -262,4 +262,4 @@ std::optional<double> parseNumber(std::string_view text) {
     return value;
 }
 
-} // namespace runtime
+} // namespace runtime::library

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace runtime {
+namespace runtime::library {
 
 /// Gives the text of a name written in braces, `who` or `who.body`; throws std::invalid_argument for an unknown one.
 using NameLookup = std::function<std::string(std::string_view name)>;
@@ -23,4 +23,4 @@ std::string formatNumber(double value);
 /// A whole decimal number, such as formatNumber writes; nothing for any other text.
 std::optional<double> parseNumber(std::string_view text);
 
-} // namespace runtime
+} // namespace runtime::library

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace runtime {
+namespace runtime::library {
 
 /// Frames first to last, both included. `last` is END for a span that runs to the clip's last frame.
 struct FrameSpan {
@@ -39,4 +39,4 @@ struct FrameSet {
     }
 };
 
-} // namespace runtime
+} // namespace runtime::library

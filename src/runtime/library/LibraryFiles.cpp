@@ -11,7 +11,7 @@
 #include "runtime/library/Schema.hpp"
 #include "runtime/library/Syntax.hpp"
 
-namespace runtime {
+namespace runtime::library {
 
 namespace {
 // Includes, and records copying records, nest this deep at the most: deeper is surely a mistake, and each level is a
@@ -298,7 +298,7 @@ std::string LibraryFiles::lookup(std::string_view name, const Scope* scope, std:
 }
 
 std::string LibraryFiles::substitute(std::string_view text, const Scope* scope, std::size_t fromFile) {
-    return runtime::substitute(text, [&](std::string_view name) { return lookup(name, scope, fromFile); });
+    return library::substitute(text, [&](std::string_view name) { return lookup(name, scope, fromFile); });
 }
 
 const TextMap& LibraryFiles::record(const Definition& definition) {
@@ -343,4 +343,4 @@ bool LibraryFiles::hasDrawing(const std::string& sheet, const std::string& id) {
     return m_drawings[key] = m_source->hasDrawing(sheet, id);
 }
 
-} // namespace runtime
+} // namespace runtime::library

@@ -15,7 +15,7 @@
 #include "runtime/library/LibrarySource.hpp"
 #include "runtime/library/LoadError.hpp"
 
-namespace runtime {
+namespace runtime::library {
 
 using TextMap = std::map<std::string, std::string, std::less<>>;
 
@@ -115,4 +115,4 @@ private:
     pugi::xml_node m_root;
 };
 
-} // namespace runtime
+} // namespace runtime::library

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace runtime {
+namespace runtime::library {
 
 /// Where a clip library comes from. Paths are relative to the assets folder.
 class LibrarySource {
@@ -16,4 +16,4 @@ public:
     virtual bool hasDrawing(std::string_view sheet, std::string_view id) = 0;
 };
 
-} // namespace runtime
+} // namespace runtime::library

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace runtime {
+namespace runtime::library {
 
 namespace {
 std::string describe(const std::string& file, int line, const std::string& message) {
@@ -18,4 +18,4 @@ LoadError::LoadError(std::string file, int line, std::string message)
       m_line(line),
       m_message(std::move(message)) {}
 
-} // namespace runtime
+} // namespace runtime::library

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace runtime {
+namespace runtime::library {
 
 /// A library that cannot be loaded or a clip that cannot be expanded. what() reads "file:line: message"; the line is 0
 /// when the fault belongs to no line, such as a file that cannot be read or a name the game asked for.
@@ -21,4 +21,4 @@ private:
     std::string m_message;
 };
 
-} // namespace runtime
+} // namespace runtime::library

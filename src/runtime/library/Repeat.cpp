@@ -7,7 +7,7 @@
 #include "runtime/library/Expression.hpp"
 #include "runtime/library/Syntax.hpp"
 
-namespace runtime {
+namespace runtime::library {
 
 std::vector<Scope> repeatScopes(const Scope* parent,
                                 const std::function<std::optional<std::string>(const char*)>& attribute,
@@ -47,4 +47,4 @@ std::vector<Scope> repeatScopes(const Scope* parent,
     return scopes;
 }
 
-} // namespace runtime
+} // namespace runtime::library

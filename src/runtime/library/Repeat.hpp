@@ -9,7 +9,7 @@
 
 #include "runtime/library/LibraryFiles.hpp"
 
-namespace runtime {
+namespace runtime::library {
 
 /// One scope for each turn of a <repeat>, each a child of `parent`: `var` counts from 1 (count) or walks the words
 /// (in), and `index` counts from 0. `attribute` gives an attribute's text after substitution, or nothing when it is
@@ -18,4 +18,4 @@ std::vector<Scope> repeatScopes(const Scope* parent,
                                 const std::function<std::optional<std::string>(const char*)>& attribute,
                                 std::size_t limit);
 
-} // namespace runtime
+} // namespace runtime::library

@@ -10,7 +10,7 @@
 #include "runtime/library/FrameSet.hpp"
 #include "runtime/library/Track.hpp"
 
-namespace runtime {
+namespace runtime::library {
 
 struct ResolvedClip;
 struct ResolvedChild;
@@ -151,4 +151,4 @@ struct ResolvedChild {
     Content content;
 };
 
-} // namespace runtime
+} // namespace runtime::library

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace runtime {
+namespace runtime::library {
 
 namespace {
 const ResolvedChild* findIn(const std::vector<ResolvedChild>& children, std::string_view name) {
@@ -54,4 +54,4 @@ const ResolvedChild* ResolvedClip::findChild(std::string_view childName) const {
     return findIn(children, childName);
 }
 
-} // namespace runtime
+} // namespace runtime::library

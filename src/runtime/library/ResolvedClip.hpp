@@ -9,7 +9,7 @@
 
 #include "runtime/library/ResolvedChild.hpp"
 
-namespace runtime {
+namespace runtime::library {
 
 struct FrameLabel {
     int frame = 1;
@@ -63,4 +63,4 @@ struct ResolvedClip {
     const ResolvedChild* findChild(std::string_view childName) const;
 };
 
-} // namespace runtime
+} // namespace runtime::library

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace runtime::schema {
+namespace runtime::library::schema {
 
 namespace {
 
@@ -200,4 +200,4 @@ void check(const pugi::xml_node& library, const std::function<void(const pugi::x
     checker.contents(library, Context::Library, 0);
 }
 
-} // namespace runtime::schema
+} // namespace runtime::library::schema

@@ -6,7 +6,7 @@
 
 #include <pugixml.hpp>
 
-namespace runtime::schema {
+namespace runtime::library::schema {
 
 /// Elements nest this deep at the most, so that walking them cannot exhaust the stack.
 constexpr int MAX_NESTING = 64;
@@ -18,4 +18,4 @@ bool isChildAttribute(std::string_view name);
 /// std::invalid_argument with the message; `where` receives the offending node first.
 void check(const pugi::xml_node& library, const std::function<void(const pugi::xml_node&)>& where);
 
-} // namespace runtime::schema
+} // namespace runtime::library::schema

@@ -7,7 +7,7 @@
 
 #include "runtime/library/Expression.hpp"
 
-namespace runtime::syntax {
+namespace runtime::library::syntax {
 
 namespace {
 [[noreturn]] void fail(std::string message) {
@@ -172,4 +172,4 @@ FrameSet frameSet(std::string_view text, const std::vector<FrameLabel>& labels,
     return FrameSet::only(std::move(spans));
 }
 
-} // namespace runtime::syntax
+} // namespace runtime::library::syntax

@@ -10,7 +10,7 @@
 #include "runtime/library/ResolvedClip.hpp"
 #include "runtime/library/Track.hpp"
 
-namespace runtime::syntax {
+namespace runtime::library::syntax {
 
 // The small languages of attribute values, read after substitution. Each throws std::invalid_argument, naming what
 // it could not read.
@@ -46,4 +46,4 @@ bool isPerFrame(std::string_view text);
 FrameSet frameSet(std::string_view text, const std::vector<FrameLabel>& labels,
                   const std::function<void(int)>& mention);
 
-} // namespace runtime::syntax
+} // namespace runtime::library::syntax

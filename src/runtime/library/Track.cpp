@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace runtime {
+namespace runtime::library {
 
 double Track::valueAt(double frame) const {
     if (cycle > 0 && frame > 1) {
@@ -22,4 +22,4 @@ double Track::valueAt(double frame) const {
     return before.value + (after->value - before.value) * after->ease(progress);
 }
 
-} // namespace runtime
+} // namespace runtime::library

@@ -4,7 +4,7 @@
 
 #include "runtime/tween/Easing.hpp"
 
-namespace runtime {
+namespace runtime::library {
 
 /// One key of a track: at `frame` the value is `value`, reached from the previous key along `ease`.
 struct TrackKey {
@@ -31,4 +31,4 @@ struct Track {
     double valueAt(double frame) const;
 };
 
-} // namespace runtime
+} // namespace runtime::library

@@ -10,7 +10,7 @@
 
 #include "runtime/library/LibrarySource.hpp"
 
-namespace runtime::test {
+namespace runtime::library::test {
 
 /// The repository's assets folder, with drawings looked up in the sheets themselves.
 class AssetsSource final : public LibrarySource {
@@ -40,4 +40,4 @@ public:
     }
 };
 
-} // namespace runtime::test
+} // namespace runtime::library::test

@@ -4,7 +4,7 @@
 #include "runtime/library/ClipLibrary.hpp"
 #include "runtime/library/Libraries.hpp"
 
-namespace runtime {
+namespace runtime::library {
 namespace {
 
 using test::library;
@@ -165,4 +165,4 @@ TEST(DocumentedLibraries, TheSharedWidgets) {
 }
 
 } // namespace
-} // namespace runtime
+} // namespace runtime::library

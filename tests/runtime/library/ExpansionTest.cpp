@@ -2,7 +2,7 @@
 
 #include "runtime/library/Libraries.hpp"
 
-namespace runtime {
+namespace runtime::library {
 namespace {
 
 using test::library;
@@ -201,4 +201,4 @@ TEST(Expansion, DescriptionsAndDrawingQuestionsAreShared) {
 }
 
 } // namespace
-} // namespace runtime
+} // namespace runtime::library

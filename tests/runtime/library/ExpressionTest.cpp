@@ -6,7 +6,7 @@
 #include "runtime/library/Color.hpp"
 #include "runtime/library/Expression.hpp"
 
-namespace runtime {
+namespace runtime::library {
 namespace {
 
 const std::map<std::string, std::string, std::less<>> NAMES = {
@@ -87,4 +87,4 @@ TEST(Expression, Colours) {
 }
 
 } // namespace
-} // namespace runtime
+} // namespace runtime::library

@@ -6,7 +6,7 @@
 #include "runtime/library/ClipLibrary.hpp"
 #include "runtime/library/MemorySource.hpp"
 
-namespace runtime::test {
+namespace runtime::library::test {
 
 /// The drawings that the small libraries of these tests may show.
 inline const std::set<std::string, std::less<>> DRAWINGS = {
@@ -19,4 +19,4 @@ inline ClipLibrary library(const std::string& body, std::map<std::string, std::s
     return ClipLibrary("test.clips", std::make_shared<MemorySource>(std::move(others), DRAWINGS));
 }
 
-} // namespace runtime::test
+} // namespace runtime::library::test

@@ -2,7 +2,7 @@
 
 #include "runtime/library/Libraries.hpp"
 
-namespace runtime {
+namespace runtime::library {
 namespace {
 
 struct Broken {
@@ -177,4 +177,4 @@ TEST(LoadErrors, HostileFilesFailInsteadOfExhaustingMemoryOrStack) {
 }
 
 } // namespace
-} // namespace runtime
+} // namespace runtime::library

@@ -9,7 +9,7 @@
 
 #include "runtime/library/LibrarySource.hpp"
 
-namespace runtime::test {
+namespace runtime::library::test {
 
 /// Library files held as strings, and a fixed list of drawings written "sheet#id".
 class MemorySource final : public LibrarySource {
@@ -37,4 +37,4 @@ private:
     std::set<std::string, std::less<>> m_drawings;
 };
 
-} // namespace runtime::test
+} // namespace runtime::library::test

@@ -3,7 +3,7 @@
 #include "runtime/library/Syntax.hpp"
 #include "runtime/library/Track.hpp"
 
-namespace runtime {
+namespace runtime::library {
 namespace {
 
 Track parsed(std::string_view text, double cycle = 0) {
@@ -72,4 +72,4 @@ TEST(Track, FrameSetsOfSpansAndLabels) {
 }
 
 } // namespace
-} // namespace runtime
+} // namespace runtime::library
