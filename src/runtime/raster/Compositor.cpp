@@ -97,9 +97,9 @@ void composite(Image& target, const Image& source, const Matrix& toTarget, doubl
         composite(target, transformColors(source, color), toTarget, alpha, ColorTransform{}, clip);
         return;
     }
-    alpha = std::clamp(alpha * color.alphaMultiplier, 0.0, 1.0);
+    alpha = std::min(alpha * color.alphaMultiplier, 1.0);
     const PixelClip area = clip.intersected(PixelClip::of(target.width(), target.height()));
-    if (source.empty() || area.isEmpty() || alpha <= 0) {
+    if (source.empty() || area.isEmpty() || !(alpha > 0)) {
         return;
     }
     if (isWholePixelTranslation(toTarget)) {

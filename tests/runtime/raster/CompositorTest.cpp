@@ -59,6 +59,8 @@ TEST(Compositor, BlendsPremultipliedPixels) {
         {"faded by alpha", kRed, 0.5, 0xFF80007F},
         {"half red faded again", 0x80800000, 0.5, 0xFF4000BF},
         {"faded to nothing", kRed, 0, kBlue},
+        {"more than opaque is opaque", 0x80800000, 3, 0xFF80007F},
+        {"not a number draws nothing", kRed, std::nan(""), kBlue},
     };
     for (const Case& c : cases) {
         Image target = filled(2, 1, kBlue);
