@@ -127,6 +127,16 @@ TEST(Compositor, ScalesAndTurnsBilinearly) {
     EXPECT_EQ(turned.pixel(21, 15), kBlue);
     EXPECT_EQ(turned.pixel(18, 22), kBlue);
 
+    // Mirrored: the red left half lands on the right, still sharp away from the seam.
+    Image halves(10, 1);
+    for (int x = 0; x < 10; ++x) {
+        halves.setPixel(x, 0, x < 5 ? kRed : kBlue);
+    }
+    Image mirrored(10, 1);
+    composite(mirrored, halves, Matrix{-1, 0, 0, 1, 10, 0});
+    EXPECT_EQ(mirrored.pixel(1, 0), kBlue);
+    EXPECT_EQ(mirrored.pixel(8, 0), kRed);
+
     // Half a pixel across: the two columns either side of the edge share it.
     Image shifted = filled(4, 1, 0);
     composite(shifted, filled(1, 1, kRed), Matrix::translation(1.5, 0));
