@@ -20,10 +20,7 @@ Filtered applyFilter(const Image& source, const Filter& f, double scale) {
         Filtered operator()(const ColorMatrixFilter& m) const { return filter::colorMatrix(source, m); }
         // A glow is a shadow that has not moved.
         Filtered operator()(const GlowFilter& g) const {
-            return filter::dropShadow(source,
-                                      DropShadowFilter{g.color, g.alpha, g.blurX, g.blurY, g.strength, g.quality, 0, 0,
-                                                       g.inner, g.knockout, false},
-                                      scale);
+            return filter::dropShadow(source, DropShadowFilter{g, 0, 0, false}, scale);
         }
     };
     return std::visit(Apply{source, scale}, f);

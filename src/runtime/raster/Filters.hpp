@@ -35,16 +35,9 @@ struct GlowFilter {
 
 /// A glow moved by `distance` along `angle`.
 struct DropShadowFilter {
-    std::uint32_t color = 0x000000;
-    double alpha = 1;
-    double blurX = 4;
-    double blurY = 4;
-    double strength = 1;
-    int quality = 1;
+    GlowFilter glow{0x000000, 1, 4, 4, 1, 1};
     double angle = 45;
     double distance = 4;
-    bool inner = false;
-    bool knockout = false;
     /// Shows the shadow alone, whole.
     bool hideObject = false;
 };

@@ -32,9 +32,10 @@ Margins both(const BoxBlur& box, Offset d) {
 
 } // namespace
 
-Filtered dropShadow(const Image& source, const DropShadowFilter& f, double scale) {
+Filtered dropShadow(const Image& source, const DropShadowFilter& shadow, double scale) {
+    const GlowFilter& f = shadow.glow;
     const BoxBlur box = boxBlur(f.blurX, f.blurY, f.quality, scale);
-    const Offset d = along(f.angle, f.distance * scale);
+    const Offset d = along(shadow.angle, shadow.distance * scale);
     const Margins room = f.inner ? both(box, d) : reach(box, d.dx, d.dy);
     const Image object = padded(source, room);
     Image plane = alphaPlane(object, d.dx, d.dy, f.inner);
@@ -45,7 +46,7 @@ Filtered dropShadow(const Image& source, const DropShadowFilter& f, double scale
         maskBy(layer, object, !f.inner);
     }
     Image out = std::move(layer);
-    if (!f.knockout && !f.hideObject) {
+    if (!f.knockout && !shadow.hideObject) {
         if (f.inner) {
             Image lit = object;
             composite(lit, out, Matrix{});

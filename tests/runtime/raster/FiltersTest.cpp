@@ -42,8 +42,8 @@ TEST(Filters, EachGrowsByItsReach) {
         {"no blur", BlurFilter{0, 0, 1}, 1, {}},
         {"glow", GlowFilter{0xFF0000, 1, 6, 6, 2, 1}, 1, {3, 3, 3, 3}},
         {"inner glow stays inside", GlowFilter{0xFF0000, 1, 6, 6, 2, 1, true}, 1, {}},
-        {"shadow to the right", DropShadowFilter{0, 1, 0, 0, 1, 1, 0, 4}, 1, {0, 0, 4, 0}},
-        {"shadow down-left, blurred", DropShadowFilter{0, 1, 4, 4, 1, 1, 90, 5}, 2, {4, 0, 4, 14}},
+        {"shadow to the right", DropShadowFilter{{0, 1, 0, 0, 1, 1}, 0, 4}, 1, {0, 0, 4, 0}},
+        {"shadow down-left, blurred", DropShadowFilter{{0, 1, 4, 4, 1, 1}, 90, 5}, 2, {4, 0, 4, 14}},
         {"inner bevel", BevelFilter{}, 1, {}},
         {"outer bevel", BevelFilter{0xFFFFFF, 0, 1, 4, 4, 1, 1, 0, 3, BevelFilter::Type::Outer}, 1, {5, 2, 5, 2}},
         {"colour matrix", ColorMatrixFilter::greyscale(), 1, {}},
@@ -68,7 +68,7 @@ TEST(Filters, BlurSpreadsWithoutLosingInk) {
 TEST(Filters, ShadowModesPutColourWhereExpected) {
     // A white 10x10 square with a hard black shadow 4 pixels to its right: columns 0-3 object alone, 4-9 object over
     // shadow, 10-13 shadow alone.
-    DropShadowFilter shadow{0x000000, 1, 0, 0, 1, 1, 0, 4};
+    DropShadowFilter shadow{{0x000000, 1, 0, 0, 1, 1}, 0, 4};
     struct Case {
         const char* what;
         bool knockout;
@@ -81,7 +81,7 @@ TEST(Filters, ShadowModesPutColourWhereExpected) {
         {"hide object", false, true, 0, kBlack, kBlack},
     };
     for (const Case& c : cases) {
-        shadow.knockout = c.knockout;
+        shadow.glow.knockout = c.knockout;
         shadow.hideObject = c.hideObject;
         const Image out = applyFilter(square(10, kWhite), shadow, 1).image;
         EXPECT_EQ(out.pixel(1, 5), c.left) << c.what;
@@ -136,7 +136,7 @@ TEST(Filters, ColourMatrixWorksOnStraightColour) {
 
 TEST(Filters, ChainedMarginsAddUp) {
     const Filtered out =
-        applyFilters(square(10, kWhite), {BlurFilter{4, 4, 1}, DropShadowFilter{0, 1, 0, 0, 1, 1, 0, 4}}, 1);
+        applyFilters(square(10, kWhite), {BlurFilter{4, 4, 1}, DropShadowFilter{{0, 1, 0, 0, 1, 1}, 0, 4}}, 1);
     EXPECT_EQ(out.grew, (Margins{2, 2, 6, 2}));
     EXPECT_EQ(out.image.width(), 18);
 }
