@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace runtime::filter {
 namespace {
 
 constexpr int kMaxPasses = 3;
+
+double snapped(double v) {
+    return std::abs(v - std::round(v)) < 1e-9 ? std::round(v) : v;
+}
 
 /// One pass of a box of 2 radius + 1 taps along a line of pixels, taps beyond its ends being transparent.
 void boxLine(std::uint32_t* first, int count, std::ptrdiff_t stride, int radius, std::vector<std::uint32_t>& line) {
@@ -119,6 +124,17 @@ void maskBy(Image& layer, const Image& mask, bool complement) {
 Margins reach(const BoxBlur& box, double dx, double dy) {
     const auto side = [](double v) { return std::max(0, static_cast<int>(std::ceil(v))); };
     return {side(box.marginX() - dx), side(box.marginY() - dy), side(box.marginX() + dx), side(box.marginY() + dy)};
+}
+
+Offset along(double degrees, double distance) {
+    const double r = degrees * std::numbers::pi / 180;
+    return {snapped(std::cos(r) * distance), snapped(std::sin(r) * distance)};
+}
+
+Margins around(const BoxBlur& box, Offset d) {
+    const int x = box.marginX() + static_cast<int>(std::ceil(std::abs(d.dx)));
+    const int y = box.marginY() + static_cast<int>(std::ceil(std::abs(d.dy)));
+    return {x, y, x, y};
 }
 
 } // namespace runtime::filter

@@ -37,6 +37,15 @@ void maskBy(Image& layer, const Image& mask, bool complement);
 /// How far a layer moved by (dx, dy) and blurred by `box` reaches beyond its source.
 Margins reach(const BoxBlur& box, double dx, double dy);
 
+struct Offset {
+    double dx = 0;
+    double dy = 0;
+};
+/// `distance` pixels along `degrees`, a right angle giving whole pixels.
+Offset along(double degrees, double distance);
+/// Room for a layer moved either way, so that an inner layer sees what lies beyond the object's edge.
+Margins around(const BoxBlur& box, Offset d);
+
 } // namespace runtime::filter
 
 namespace runtime::filter {
