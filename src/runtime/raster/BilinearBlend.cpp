@@ -79,6 +79,10 @@ struct Sampler {
         if ((upper | lower) == 0) {
             return 0;
         }
+        // So do the flat insides of cartoon shapes.
+        if (upper == lower && static_cast<std::uint32_t>(upper) == static_cast<std::uint32_t>(upper >> 32)) {
+            return top[0];
+        }
         const __m128i zero = _mm_setzero_si128();
         const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(upper)), zero);
         const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(lower)), zero);

@@ -9,8 +9,7 @@
 namespace runtime {
 
 /// Draws `source` over `target` through any invertible transform, sampling bilinearly and fading by `alpha255`
-/// (0..255). Only pixels in `area`, which must lie inside the target, change. Written by hand because pixman's general
-/// path for turned bitmaps took four times as long.
+/// (0..255). Only pixels in `area`, which must lie inside the target, change.
 void blendBilinear(Image& target, const Image& source, const Matrix& toTarget, std::uint32_t alpha255,
                    const PixelClip& area);
 

@@ -1,7 +1,6 @@
 #include "runtime/raster/Compositor.hpp"
 
 #include <cmath>
-#include <cstring>
 
 #include "runtime/raster/BilinearBlend.hpp"
 #include "runtime/raster/CairoCanvas.hpp"
@@ -20,34 +19,6 @@ bool isWholePixelTranslation(const Matrix& m) {
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && nearWhole(m.tx) && nearWhole(m.ty);
 }
 
-void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t alpha255) {
-    if (alpha255 == 255) {
-        for (int i = 0; i < count; ++i) {
-            const std::uint32_t s = src[i];
-            // Most of a drawing is either solid or empty: both skip the arithmetic.
-            if (pixel::alpha(s) == 255) {
-                dst[i] = s;
-            } else if (s != 0) {
-                dst[i] = pixel::over(s, dst[i]);
-            }
-        }
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (src[i] != 0) {
-            dst[i] = pixel::over(pixel::scaled(src[i], alpha255), dst[i]);
-        }
-    }
-}
-
-void copyAtWholePixels(Image& target, const Image& source, int dx, int dy, std::uint32_t alpha255,
-                       const PixelClip& clip) {
-    const PixelClip area = clip.intersected(PixelClip{dx, dy, source.width(), source.height()});
-    for (int y = area.y; y < area.bottom(); ++y) {
-        blendRow(target.row(y) + area.x, source.row(y - dy) + (area.x - dx), area.width, alpha255);
-    }
-}
-
 PixelClip coveredPixels(const Image& source, const Matrix& toTarget) {
     const Rect r = toTarget.apply(Rect{0, 0, double(source.width()), double(source.height())});
     const int left = static_cast<int>(std::floor(r.x));
@@ -55,7 +26,8 @@ PixelClip coveredPixels(const Image& source, const Matrix& toTarget) {
     return {left, top, static_cast<int>(std::ceil(r.right())) - left, static_cast<int>(std::ceil(r.bottom())) - top};
 }
 
-void paintTransformed(Image& target, const Image& source, const Matrix& toTarget, const PixelClip& area,
+// Through pixman, which copies at whole pixels and scales upright bitmaps faster than a plain loop.
+void paintTransformed(Image& target, const Image& source, const Matrix& toTarget, double alpha, const PixelClip& area,
                       cairo_operator_t op) {
     CairoCanvas canvas(target);
     cairo_t* cr = canvas.context();
@@ -66,12 +38,12 @@ void paintTransformed(Image& target, const Image& source, const Matrix& toTarget
     const Matrix inverse = toTarget.inverted();
     cairo_matrix_t m{inverse.a, inverse.b, inverse.c, inverse.d, inverse.tx, inverse.ty};
     cairo_pattern_set_matrix(pattern, &m);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(pattern, isWholePixelTranslation(toTarget) ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
     cairo_set_source(cr, pattern);
     cairo_pattern_destroy(pattern);
     cairo_set_operator(cr, op);
-    cairo_paint(cr);
+    cairo_paint_with_alpha(cr, alpha);
 }
 
 } // namespace
@@ -97,22 +69,28 @@ void composite(Image& target, const Image& source, const Matrix& toTarget, doubl
         composite(target, transformColors(source, color), toTarget, alpha, ColorTransform{}, clip);
         return;
     }
-    alpha = std::clamp(alpha * color.alphaMultiplier, 0.0, 1.0);
+    alpha = std::min(alpha * color.alphaMultiplier, 1.0);
     const PixelClip area = clip.intersected(PixelClip::of(target.width(), target.height()));
-    if (source.empty() || area.isEmpty() || alpha <= 0) {
-        return;
-    }
-    if (isWholePixelTranslation(toTarget)) {
-        copyAtWholePixels(target, source, static_cast<int>(std::lround(toTarget.tx)),
-                          static_cast<int>(std::lround(toTarget.ty)), pixel::toByte(alpha * 255), area);
+    if (source.empty() || area.isEmpty() || !(alpha > 0)) {
         return;
     }
     if (toTarget.determinant() == 0 || !std::isfinite(toTarget.determinant())) {
         return;
     }
-    const PixelClip covered = area.intersected(coveredPixels(source, toTarget));
-    if (!covered.isEmpty()) {
-        blendBilinear(target, source, toTarget, pixel::toByte(alpha * 255), covered);
+    Matrix placed = toTarget;
+    if (isWholePixelTranslation(placed)) {
+        placed.tx = std::round(placed.tx);
+        placed.ty = std::round(placed.ty);
+    }
+    const PixelClip covered = area.intersected(coveredPixels(source, placed));
+    if (covered.isEmpty()) {
+        return;
+    }
+    if (placed.isAxisAligned()) {
+        paintTransformed(target, source, placed, alpha, covered, CAIRO_OPERATOR_OVER);
+    } else {
+        // Pixman's general path for turned bitmaps took four times as long.
+        blendBilinear(target, source, placed, pixel::toByte(alpha * 255), covered);
     }
 }
 
@@ -128,7 +106,7 @@ void applyMask(Image& content, const Image& mask, const Matrix& maskToContent) {
         content.fill(0);
         return;
     }
-    paintTransformed(content, mask, maskToContent, PixelClip::of(content.width(), content.height()),
+    paintTransformed(content, mask, maskToContent, 1, PixelClip::of(content.width(), content.height()),
                      CAIRO_OPERATOR_DEST_IN);
 }
 

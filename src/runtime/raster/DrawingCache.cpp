@@ -38,6 +38,9 @@ DrawingCache::Entry DrawingCache::drawing(const SvgSheet& sheet, std::string_vie
 
 DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color,
                                       double scale, const Rasterise& rasterise) {
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        return {std::make_shared<const RasterDrawing>(), scale};
+    }
     Key key{source, std::string(id), color ? (1ull << 32 | (*color & 0xFFFFFFu)) : 0, step(scale)};
     if (const auto found = m_index.find(key); found != m_index.end()) {
         ++m_counters.hits;

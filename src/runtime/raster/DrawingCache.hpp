@@ -39,7 +39,8 @@ public:
 
     explicit DrawingCache(std::size_t byteBound, double baseScale = 1);
 
-    /// The drawing at the step for `scale`, rasterised on a miss.
+    /// The drawing at the step for `scale`, rasterised on a miss; empty, and not kept, for a scale that is not
+    /// positive.
     Entry drawing(const SvgSheet& sheet, std::string_view id, double scale, std::optional<std::uint32_t> color = {});
     /// Anything else, told apart by `source` (unique among the callers, e.g. an object's serial) and `id`.
     Entry get(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color, double scale,

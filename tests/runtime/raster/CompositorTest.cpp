@@ -59,6 +59,8 @@ TEST(Compositor, BlendsPremultipliedPixels) {
         {"faded by alpha", kRed, 0.5, 0xFF80007F},
         {"half red faded again", 0x80800000, 0.5, 0xFF4000BF},
         {"faded to nothing", kRed, 0, kBlue},
+        {"more than opaque is opaque", 0x80800000, 3, 0xFF80007F},
+        {"not a number draws nothing", kRed, std::nan(""), kBlue},
     };
     for (const Case& c : cases) {
         Image target = filled(2, 1, kBlue);
@@ -124,6 +126,16 @@ TEST(Compositor, ScalesAndTurnsBilinearly) {
     EXPECT_EQ(turned.pixel(17, 11), kRed);
     EXPECT_EQ(turned.pixel(21, 15), kBlue);
     EXPECT_EQ(turned.pixel(18, 22), kBlue);
+
+    // Mirrored: the red left half lands on the right, still sharp away from the seam.
+    Image halves(10, 1);
+    for (int x = 0; x < 10; ++x) {
+        halves.setPixel(x, 0, x < 5 ? kRed : kBlue);
+    }
+    Image mirrored(10, 1);
+    composite(mirrored, halves, Matrix{-1, 0, 0, 1, 10, 0});
+    EXPECT_EQ(mirrored.pixel(1, 0), kBlue);
+    EXPECT_EQ(mirrored.pixel(8, 0), kRed);
 
     // Half a pixel across: the two columns either side of the edge share it.
     Image shifted = filled(4, 1, 0);

@@ -41,6 +41,7 @@ TEST(DrawingCache, HitsWithinAStepAndMissesAcrossKeys) {
     EXPECT_NE(cache.drawing(sheet, "b", 1).drawing, first.drawing);
     const SvgSheet same(kSheet, "cache.svg");
     EXPECT_NE(cache.drawing(same, "a", 1).drawing, first.drawing) << "another sheet";
+    EXPECT_TRUE(cache.drawing(sheet, "a", 0).drawing->image.empty());
     EXPECT_EQ(cache.counters().misses, 5u);
     EXPECT_EQ(cache.counters().entries, 5u);
     EXPECT_EQ(cache.counters().bytes, 4 * 400u + 12 * 12 * 4u) << "the step above 1.1 is 1.19";

@@ -83,7 +83,7 @@ TEST(SvgSheet, FailuresNameTheFile) {
     EXPECT_THROW(sheet.rasterise("missing", 1), std::runtime_error);
 }
 
-TEST(SvgSheet, AThousandDrawingsParseOnce) {
+TEST(SvgSheet, ListsAThousandDrawingsFromOneScan) {
     std::string bytes = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)";
     for (int i = 0; i < 1000; ++i) {
         bytes += "<g id=\"d" + std::to_string(i) + "\" transform=\"translate(" + std::to_string(i) +
