@@ -15,7 +15,7 @@ namespace runtime {
 
 class Painter;
 class Loader;
-class Fonts;
+class FontLibrary;
 
 /// One run of the display runtime on a platform: the stage, the clock's calls, tweens, loading and painting, and the
 /// loop that drives them. Frames come at the stage's frame rate; input, timers, finished sounds and finished loads
@@ -41,7 +41,7 @@ public:
     Tweener& tweener() { return m_tweener; }
     Loader& loader() { return *m_loader; }
     Painter& painter() { return *m_painter; }
-    Fonts& fonts() { return *m_fonts; }
+    FontLibrary& fonts() { return *m_fonts; }
     TouchRouter& touches() { return m_touches; }
 
     /// The application is in the foreground.
@@ -75,7 +75,7 @@ private:
     Scheduler m_scheduler;
     Tweener m_tweener;
     TouchRouter m_touches;
-    std::unique_ptr<Fonts> m_fonts;
+    std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<Loader> m_loader;
     std::unique_ptr<Painter> m_painter;
     ErrorHandler m_onError;

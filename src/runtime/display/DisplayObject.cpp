@@ -118,6 +118,13 @@ void DisplayObject::animate(Animated property, double value) {
     }
 }
 
+void DisplayObject::animateColorTransform(const ColorTransform& transform) {
+    if (!isSetByCode(Animated::Tint) && !(m_colorTransform == transform)) {
+        m_colorTransform = transform;
+        changed();
+    }
+}
+
 Matrix DisplayObject::matrix() const {
     const double r = radians(m_rotation);
     const double cosR = std::cos(r);
@@ -178,10 +185,8 @@ ColorTransform DisplayObject::concatenatedColorTransform() const {
 }
 
 void DisplayObject::setFilters(std::vector<Filter> filters) {
-    if (m_filters != filters) {
-        m_filters = std::move(filters);
-        contentChanged();
-    }
+    m_filters = std::move(filters);
+    contentChanged();
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {

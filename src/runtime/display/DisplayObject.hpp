@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/display/Filter.hpp"
 #include "runtime/events/EventDispatcher.hpp"
 #include "runtime/geom/Geometry.hpp"
+#include "runtime/raster/DrawingCache.hpp"
+#include "runtime/raster/Filters.hpp"
 
 namespace runtime {
 
@@ -57,6 +58,8 @@ public:
 
     /// The timeline's way in: writes only what code has not set.
     void animate(Animated property, double value);
+    /// The timeline's tint: mixes `amount` of a colour in, unless code has set the colour transform.
+    void animateColorTransform(const ColorTransform& transform);
     bool isSetByCode(Animated property) const { return (m_setByCode & static_cast<unsigned>(property)) != 0; }
 
     /// Position, rotation, skew and scale as one transform, into the parent's coordinates.
@@ -98,8 +101,8 @@ public:
     Rect getBounds(const DisplayObject* space) const;
     double width() const;
     double height() const;
-    void setWidth(double value);
-    void setHeight(double value);
+    virtual void setWidth(double value);
+    virtual void setHeight(double value);
 
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
@@ -121,6 +124,12 @@ public:
     void setTimelineAbsent(bool absent) { m_timelineAbsent = absent; }
     /// It or an ancestor is absent from its timeline.
     bool isDormant() const;
+
+    /// What it draws by itself at `scale` device pixels a unit, through the painter's cache; nothing when it draws
+    /// nothing of its own.
+    virtual std::optional<DrawingCache::Entry> rasterise(DrawingCache&, double /*scale*/) const { return {}; }
+    /// Never the same for two objects of one process: a key for caches.
+    std::uint64_t serial() const { return m_serial; }
 
     /// Changes whenever what it draws by itself changes, for the painter.
     std::uint64_t contentVersion() const { return m_contentVersion; }
@@ -164,6 +173,9 @@ private:
     DisplayObject* m_maskOf = nullptr;
     DisplayObjectContainer* m_parent = nullptr;
     std::uint64_t m_contentVersion = 0;
+    std::uint64_t m_serial = ++s_serials;
+
+    static inline std::uint64_t s_serials = 0;
 
     static inline std::uint64_t s_changes = 0;
 };

@@ -157,67 +157,14 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     }
 }
 
-void MovieClip::start(double phase) {
+void MovieClip::start() {
     const int total = totalFrames();
-    const int frame = 1 + static_cast<int>(std::fmod(std::max(0.0, std::floor(phase)), total));
+    const int frame = 1 + static_cast<int>(std::fmod(std::max(0.0, std::floor(m_phase)), total));
     m_playing = true;
     m_pending.clear();
     ++m_jumps;
     m_frame = 0;
     enter(frame, true);
-}
-
-void MovieClip::addTimelineChild(std::shared_ptr<DisplayObject> child) {
-    child->setTimelineAbsent(true);
-    m_slots.push_back(Slot{std::move(child), false});
-}
-
-void MovieClip::setTimelineChildPresent(std::size_t depth, bool present) {
-    Slot& slot = m_slots.at(depth);
-    if (slot.present == present) {
-        return;
-    }
-    slot.present = present;
-    const auto object = slot.object;
-    if (!present) {
-        takeChild(getChildIndex(object.get()), true);
-        object->setTimelineAbsent(true);
-        return;
-    }
-    // Before the first child that lies deeper on the timeline, else after the last timeline child.
-    int index = 0;
-    int afterLastSlot = 0;
-    const auto& list = children();
-    for (int at = 0; at < static_cast<int>(list.size()); ++at) {
-        const auto slotOf = std::find_if(m_slots.begin(), m_slots.end(),
-                                         [&](const Slot& candidate) { return candidate.object == list[at]; });
-        if (slotOf == m_slots.end()) {
-            continue;
-        }
-        if (static_cast<std::size_t>(slotOf - m_slots.begin()) > depth) {
-            afterLastSlot = at;
-            break;
-        }
-        afterLastSlot = at + 1;
-    }
-    index = afterLastSlot;
-    object->setTimelineAbsent(false);
-    insertChild(object, index, true);
-    restartTree(*object);
-}
-
-void MovieClip::restartTree(DisplayObject& object) {
-    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
-    if (container == nullptr) {
-        return;
-    }
-    const auto list = container->children();
-    for (const auto& child : list) {
-        restartTree(*child);
-    }
-    if (auto* clip = dynamic_cast<MovieClip*>(&object)) {
-        clip->start();
-    }
 }
 
 void MovieClip::stepForward() {

@@ -49,26 +49,15 @@ public:
     void setSpeed(double speed) { m_speed = speed; }
     double speed() const { return m_speed; }
 
-    /// For the builder: a timeline child, by its place among them (its depth). It is off the list until `layOut`
-    /// makes it present.
-    void addTimelineChild(std::shared_ptr<DisplayObject> child);
-    const std::shared_ptr<DisplayObject>& timelineChild(std::size_t depth) const { return m_slots.at(depth).object; }
-    std::size_t timelineChildCount() const { return m_slots.size(); }
-    /// For the timeline: shows a child on the list or takes it off. One that comes back starts at its frame 1.
-    void setTimelineChildPresent(std::size_t depth, bool present);
-
-    /// Shows frame 1 and runs its scripts, children first: what a new clip has done by the time it is handed over.
-    void start(double phase = 0);
+    /// Shows frame 1, or the frame `phase` ticks in, and runs its scripts, children first: what a new clip has done
+    /// by the time it is handed over, and what one does when it comes back on its parent's timeline.
+    void start();
+    void setPhase(double phase) { m_phase = phase; }
 
     /// One tick of every clip: all advance, then the scripts of the frames they reached run.
     static void advanceAll();
 
 private:
-    struct Slot {
-        std::shared_ptr<DisplayObject> object;
-        bool present = false;
-    };
-
     void enter(int frame, bool scripts);
     void jump(int frame, bool playing);
     void runScriptsOf(int frame);
@@ -76,14 +65,13 @@ private:
     void runPending();
     int clampFrame(int frame) const;
     int labelFrameOrThrow(std::string_view label) const;
-    void restartTree(DisplayObject& object);
 
     std::shared_ptr<const Timeline> m_timeline;
-    std::vector<Slot> m_slots;
     std::map<int, std::function<void()>> m_codeScripts;
     int m_frame = 1;
     double m_position = 1;
     double m_speed = 1;
+    double m_phase = 0;
     bool m_playing = true;
     /// Frames reached by this tick's advance whose scripts are due.
     std::vector<int> m_pending;

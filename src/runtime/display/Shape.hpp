@@ -2,6 +2,7 @@
 
 #include "runtime/display/DisplayObject.hpp"
 #include "runtime/display/Graphics.hpp"
+#include "runtime/display/GraphicsRaster.hpp"
 
 namespace runtime {
 
@@ -16,6 +17,9 @@ public:
     const Graphics& graphics() const { return m_graphics; }
 
     Rect localBounds() const override { return m_graphics.bounds(); }
+    std::optional<DrawingCache::Entry> rasterise(DrawingCache& cache, double scale) const override {
+        return rasteriseGraphics(m_graphics, serial(), cache, scale);
+    }
     bool hasInkAt(Point local) const override { return m_graphics.contains(local); }
 
 private:

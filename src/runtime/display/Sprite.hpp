@@ -4,6 +4,7 @@
 
 #include "runtime/display/DisplayObjectContainer.hpp"
 #include "runtime/display/Graphics.hpp"
+#include "runtime/display/GraphicsRaster.hpp"
 
 namespace runtime {
 
@@ -26,12 +27,36 @@ public:
     void startTouchDrag(int touchId, bool lockCenter = false, std::optional<Rect> bounds = std::nullopt);
     void stopTouchDrag(int touchId);
 
+    /// For the builder: a child that a timeline shows on some frames, by its place among them (its depth). It is
+    /// off the list until the timeline makes it present.
+    void addTimelineChild(std::shared_ptr<DisplayObject> child);
+    const std::shared_ptr<DisplayObject>& timelineChild(std::size_t depth) const { return m_slots.at(depth).object; }
+    std::size_t timelineChildCount() const { return m_slots.size(); }
+    /// For the timeline: shows a child on the list or takes it off. One that comes back starts from its frame 1.
+    void setTimelineChildPresent(std::size_t depth, bool present);
+
+    /// Touches on a nameless part of a clip go to the clip.
+    void setTouchesAsPart(bool value) { m_touchesAsPart = value; }
+    bool isInteractive() const override { return !m_touchesAsPart; }
+
     Rect localBounds() const override;
+    std::optional<DrawingCache::Entry> rasterise(DrawingCache& cache, double scale) const override {
+        return rasteriseGraphics(m_graphics, serial(), cache, scale);
+    }
     bool hasInkAt(Point local) const override;
     std::shared_ptr<DisplayObject> hitTarget(Point inParent) override;
 
 private:
+    struct Slot {
+        std::shared_ptr<DisplayObject> object;
+        bool present = false;
+    };
+
+    static void restartTree(DisplayObject& object);
+
     Graphics m_graphics;
+    std::vector<Slot> m_slots;
+    bool m_touchesAsPart = false;
     std::shared_ptr<DisplayObject> m_hitArea;
 };
 

@@ -1,0 +1,124 @@
+#include "runtime/load/LibraryTimeline.hpp"
+
+#include <cmath>
+
+#include "runtime/display/MovieClip.hpp"
+
+namespace runtime {
+
+namespace {
+
+double at(const std::optional<library::Track>& track, double frame, double fallback) {
+    return track ? track->valueAt(frame) : fallback;
+}
+
+bool writes(const std::optional<library::Track>& track, bool all) {
+    return track && (all || track->animated);
+}
+
+} // namespace
+
+LibraryTimeline::LibraryTimeline(std::shared_ptr<const library::ResolvedClip> clip) : m_clip(std::move(clip)) {
+    for (const auto& label : m_clip->labels) {
+        m_labels.push_back({label.frame, label.name});
+    }
+}
+
+void LibraryTimeline::place(DisplayObject& object, const library::Placement& placement, double frame, bool all) {
+    if (writes(placement.x, all)) {
+        object.animate(Animated::X, placement.x->valueAt(frame));
+    }
+    if (writes(placement.y, all)) {
+        object.animate(Animated::Y, placement.y->valueAt(frame));
+    }
+    if (writes(placement.scale, all) || writes(placement.scaleX, all) || writes(placement.scaleY, all)) {
+        const double both = at(placement.scale, frame, 1);
+        if (placement.scaleX || placement.scale) {
+            object.animate(Animated::ScaleX, both * at(placement.scaleX, frame, 1));
+        }
+        if (placement.scaleY || placement.scale) {
+            object.animate(Animated::ScaleY, both * at(placement.scaleY, frame, 1));
+        }
+    }
+    if (writes(placement.rotation, all)) {
+        object.animate(Animated::Rotation, placement.rotation->valueAt(frame));
+    }
+    if (writes(placement.skewX, all)) {
+        object.animate(Animated::SkewX, placement.skewX->valueAt(frame));
+    }
+    if (writes(placement.alpha, all)) {
+        object.animate(Animated::Alpha, placement.alpha->valueAt(frame));
+    }
+    if (placement.tint && (all || (placement.tintAmount && placement.tintAmount->animated))) {
+        object.animateColorTransform(ColorTransform::tint(placement.tint->rgb(), at(placement.tintAmount, frame, 1)));
+    }
+}
+
+void LibraryTimeline::layOut(MovieClip& clip, double frame) const {
+    layOutChildren(clip, m_clip->children, frame);
+}
+
+void LibraryTimeline::layOutChildren(Sprite& holder, const std::vector<library::ResolvedChild>& children,
+                                     double frame) {
+    const int whole = static_cast<int>(std::floor(frame));
+    for (std::size_t depth = 0; depth < children.size() && depth < holder.timelineChildCount(); ++depth) {
+        const auto& child = children[depth];
+        const bool present = child.on.contains(whole);
+        holder.setTimelineChildPresent(depth, present);
+        if (!present) {
+            continue;
+        }
+        const auto& object = holder.timelineChild(depth);
+        place(*object, child.placement, frame, false);
+        if (const auto* group = std::get_if<library::Group>(&child.content)) {
+            layOutChildren(static_cast<Sprite&>(*object), group->children, frame);
+        }
+    }
+}
+
+bool LibraryTimeline::hasScripts(int frame) const {
+    return m_clip->stopsAt(frame) || !m_clip->scriptAt(frame).empty();
+}
+
+void LibraryTimeline::runScripts(MovieClip& clip, int frame) const {
+    if (m_clip->stopsAt(frame)) {
+        clip.stop();
+    }
+    for (const auto& action : m_clip->scriptAt(frame)) {
+        using Kind = library::ScriptAction::Kind;
+        switch (action.kind) {
+            case Kind::Stop:
+                clip.stop();
+                break;
+            case Kind::Play:
+                clip.play();
+                break;
+            case Kind::GoTo:
+                if (action.stop) {
+                    clip.gotoAndStop(action.frame);
+                } else {
+                    clip.gotoAndPlay(action.frame);
+                }
+                break;
+            case Kind::Show:
+            case Kind::Hide:
+                for (const auto& name : action.children) {
+                    if (const auto found = clip.getChildByName(name)) {
+                        found->setVisible(action.kind == Kind::Show);
+                    }
+                }
+                break;
+            case Kind::Send:
+                if (action.toParent) {
+                    if (const auto parent = clip.parentShared()) {
+                        parent->dispatchEventWith(action.event);
+                    }
+                } else {
+                    clip.dispatchEventWith(action.event);
+                }
+                break;
+        }
+    }
+}
+
+} // namespace runtime

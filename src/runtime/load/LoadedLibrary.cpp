@@ -1,0 +1,33 @@
+#include "runtime/load/LoadedLibrary.hpp"
+
+#include "runtime/display/MovieClip.hpp"
+
+namespace runtime {
+
+LoadedLibrary::LoadedLibrary(std::string path, library::ClipLibrary library, SheetCache& sheets)
+    : m_path(std::move(path)), m_library(std::move(library)), m_builder(sheets) {}
+
+std::shared_ptr<DisplayObject> LoadedLibrary::create(std::string_view name, const library::Arguments& arguments) {
+    if (!m_library.isExported(name)) {
+        return nullptr;
+    }
+    auto made = m_builder.build(m_library.expand(name, arguments));
+    made->setName(std::string(name));
+    return made;
+}
+
+std::shared_ptr<DisplayObject> LoadedLibrary::content() {
+    if (!m_content) {
+        const auto root = m_library.root();
+        m_content = root ? m_builder.build(root) : std::make_shared<MovieClip>();
+    }
+    return m_content;
+}
+
+std::optional<std::string> LoadedLibrary::soundFile(std::string_view name) const {
+    const auto& sounds = m_library.sounds();
+    const auto found = sounds.find(name);
+    return found == sounds.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+} // namespace runtime

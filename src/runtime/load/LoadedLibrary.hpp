@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/display/DisplayObject.hpp"
+#include "runtime/library/ClipLibrary.hpp"
+#include "runtime/load/ClipBuilder.hpp"
+
+namespace runtime {
+
+/// A clip library that has loaded: builds its clips by linkage name and knows its sounds.
+class LoadedLibrary final {
+public:
+    LoadedLibrary(std::string path, library::ClipLibrary library, SheetCache& sheets);
+
+    const std::string& path() const { return m_path; }
+    bool hasDefinition(std::string_view name) const { return m_library.isExported(name); }
+    /// A new instance, playing; null when the library has no such clip. Throws when it cannot be built.
+    std::shared_ptr<DisplayObject> create(std::string_view name, const library::Arguments& arguments = {});
+    /// The library's content: its root clip, or an empty clip when it has none.
+    std::shared_ptr<DisplayObject> content();
+    /// The file of a sound, relative to the assets.
+    std::optional<std::string> soundFile(std::string_view name) const;
+
+private:
+    std::string m_path;
+    library::ClipLibrary m_library;
+    ClipBuilder m_builder;
+    std::shared_ptr<DisplayObject> m_content;
+};
+
+} // namespace runtime

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Http.hpp"
+#include "runtime/display/BitmapData.hpp"
+#include "runtime/events/Object.hpp"
+#include "runtime/load/ClassDomain.hpp"
+#include "runtime/load/LoadedLibrary.hpp"
+#include "runtime/load/SheetCache.hpp"
+
+namespace runtime {
+
+class Runtime;
+
+enum class LoadKind { Text, Binary, Picture, Library };
+
+struct LoadResult {
+    bool success = false;
+    std::string url;
+    /// Names the file and the reason when it failed.
+    std::string error;
+    /// Text and binary loads.
+    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<BitmapData> picture;
+    std::shared_ptr<LoadedLibrary> library;
+};
+
+/// Loads text, binary, picture and clip-library files from the assets folder or over http(s), always answering
+/// later, between frames, never from inside `load`. An asset path ignores what follows a "?"; a library path may
+/// leave out its ".clips". A library goes into its class domain, and leaves it when unloaded.
+class Loader final : public Object {
+public:
+    using Id = std::uint64_t;
+    using Done = std::function<void(const LoadResult&)>;
+
+    static constexpr const char* LIBRARY_EXTENSION = ".clips";
+
+    explicit Loader(Runtime& runtime);
+    ~Loader() override;
+
+    /// `done` is not called once `owner` is gone or the load is cancelled.
+    Id load(std::string url, LoadKind kind, const Object& owner, Done done, std::string domain = "current_domain");
+    /// Its answer never comes.
+    void cancel(Id id);
+    /// Cancels it and takes its library out of its domain.
+    void unload(Id id);
+
+    ClassDomains& domains() { return m_domains; }
+    SheetCache& sheets() { return m_sheets; }
+
+    /// The asset path of a url that is not http(s), or nothing when it has another scheme.
+    static std::optional<std::string> assetPath(std::string_view url, LoadKind kind);
+
+private:
+    struct Pending {
+        std::string url;
+        LoadKind kind;
+        std::string domain;
+        Owner owner;
+        Done done;
+        std::unique_ptr<platform::HttpTransfer> transfer;
+    };
+
+    void loadAsset(Id id, const std::string& path);
+    void loadRemote(Id id);
+    LoadResult decode(const Pending& pending, const std::string& name, std::string bytes, Id id);
+    void finish(Id id, LoadResult result);
+
+    Runtime& m_runtime;
+    ClassDomains m_domains;
+    SheetCache m_sheets;
+    std::map<Id, Pending> m_pending;
+    Id m_next = 0;
+};
+
+} // namespace runtime

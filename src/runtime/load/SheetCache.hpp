@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/raster/SvgSheet.hpp"
+
+namespace platform {
+class Files;
+}
+
+namespace runtime {
+
+/// The SVG sheets that libraries draw from, read and parsed once each, by asset path.
+class SheetCache final {
+public:
+    explicit SheetCache(const platform::Files& files) : m_files(files) {}
+
+    /// Throws, naming the file, when it cannot be read or is not a sheet.
+    std::shared_ptr<const SvgSheet> sheet(std::string_view path);
+    /// Sheets that no library uses any more are forgotten.
+    void prune();
+
+private:
+    const platform::Files& m_files;
+    std::map<std::string, std::shared_ptr<const SvgSheet>, std::less<>> m_sheets;
+};
+
+} // namespace runtime

@@ -1,0 +1,318 @@
+#include "runtime/paint/Painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "runtime/display/DisplayObjectContainer.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/raster/Compositor.hpp"
+#include "runtime/raster/Filters.hpp"
+
+namespace runtime {
+
+namespace {
+
+/// Beyond this many separate regions, one region that holds them all is cheaper to paint.
+constexpr std::size_t MOST_REGIONS = 12;
+/// A frame whose regions cover more than this share of the canvas is painted whole.
+constexpr double WHOLE_FRAME_SHARE = 0.6;
+/// How close to whole pixels and to no scaling a placement must be to be copied straight.
+constexpr double SNAP = 1e-3;
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+    return hash;
+}
+std::uint64_t mix(std::uint64_t hash, double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return mix(hash, bits);
+}
+std::uint64_t lookOf(const Matrix& m, const ColorTransform& c, std::uint64_t content) {
+    std::uint64_t hash = content;
+    for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty, c.redMultiplier, c.greenMultiplier, c.blueMultiplier,
+                               c.alphaMultiplier, c.redOffset, c.greenOffset, c.blueOffset, c.alphaOffset}) {
+        hash = mix(hash, value);
+    }
+    return hash;
+}
+
+double scaleOf(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
+
+/// A placement that only translates by nearly whole pixels becomes an exact one.
+Matrix snapped(Matrix m) {
+    if (std::abs(m.a - 1) < SNAP && std::abs(m.d - 1) < SNAP && std::abs(m.b) < SNAP && std::abs(m.c) < SNAP) {
+        return Matrix::translation(std::round(m.tx), std::round(m.ty));
+    }
+    return m;
+}
+
+PixelClip pixelsOf(const Rect& r) {
+    const int left = static_cast<int>(std::floor(r.x));
+    const int top = static_cast<int>(std::floor(r.y));
+    return {left, top, static_cast<int>(std::ceil(r.right())) - left, static_cast<int>(std::ceil(r.bottom())) - top};
+}
+
+PixelClip unite(const PixelClip& a, const PixelClip& b) {
+    if (a.isEmpty()) {
+        return b;
+    }
+    if (b.isEmpty()) {
+        return a;
+    }
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+}
+
+bool meet(const PixelClip& a, const PixelClip& b) { return !a.intersected(b).isEmpty(); }
+
+bool hasVisibleAlpha(const ColorTransform& c) { return c.alphaMultiplier > 0 || c.alphaOffset > 0; }
+
+/// Joins regions that overlap until none do, then caps their number.
+std::vector<PixelClip> merged(std::vector<PixelClip> regions) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < regions.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < regions.size(); ++j) {
+                if (meet(regions[i], regions[j])) {
+                    regions[i] = unite(regions[i], regions[j]);
+                    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (regions.size() > MOST_REGIONS) {
+        PixelClip all;
+        for (const auto& region : regions) {
+            all = unite(all, region);
+        }
+        regions = {all};
+    }
+    return regions;
+}
+
+} // namespace
+
+struct Painter::Walk {
+    std::vector<Item> items;
+    /// From the stage's coordinates to the target's pixels, for masks, which are placed by their own ancestors.
+    Matrix stageToTarget;
+};
+
+Painter::Painter(std::size_t cacheBytes) : m_cache(cacheBytes) {}
+
+void Painter::collect(const DisplayObject& object, const Matrix& parentToTarget, const ColorTransform& parentColor,
+                      Walk& walk) {
+    if (!object.visible() || object.isMask()) {
+        return;
+    }
+    const Matrix toTarget = parentToTarget * object.matrix();
+    ColorTransform own = object.colorTransform();
+    own.alphaMultiplier *= object.alpha();
+    const ColorTransform color = parentColor * own;
+    if (!hasVisibleAlpha(color)) {
+        return;
+    }
+    if (!object.filters().empty() || object.mask() || object.flatten()) {
+        collectGroup(object, toTarget, color, walk);
+        return;
+    }
+    addLeaf(object, toTarget, color, walk);
+    collectChildren(object, toTarget, color, walk);
+}
+
+void Painter::collectChildren(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color,
+                              Walk& walk) {
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) {
+            collect(*child, toTarget, color, walk);
+        }
+    }
+}
+
+void Painter::addLeaf(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color, Walk& walk) {
+    const double scale = scaleOf(toTarget);
+    if (scale <= 0 || !std::isfinite(scale)) {
+        return;
+    }
+    const auto entry = object.rasterise(m_cache, scale);
+    if (!entry || !entry->drawing || entry->drawing->image.empty()) {
+        return;
+    }
+    const RasterDrawing& drawing = *entry->drawing;
+    const Matrix placed = snapped(toTarget * Matrix::scaling(1 / entry->scale, 1 / entry->scale) *
+                                  Matrix::translation(drawing.offset.x, drawing.offset.y));
+    const auto image = std::shared_ptr<const Image>(entry->drawing, &drawing.image);
+    Item item{object.serial(), image, placed, color,
+              pixelsOf(placed.apply(Rect{0, 0, double(image->width()), double(image->height())})), 0};
+    item.look = lookOf(placed, color, mix(reinterpret_cast<std::uintptr_t>(image.get()), object.contentVersion()));
+    walk.items.push_back(std::move(item));
+}
+
+void Painter::collectGroup(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color,
+                           Walk& walk) {
+    // Its insides are painted without the group's own translation, so that moving it only moves its picture.
+    Matrix inside = toTarget;
+    inside.tx = inside.ty = 0;
+    Walk content{{}, Matrix::translation(-toTarget.tx, -toTarget.ty) * walk.stageToTarget};
+    addLeaf(object, inside, ColorTransform{}, content);
+    collectChildren(object, inside, ColorTransform{}, content);
+    PixelClip bounds;
+    std::uint64_t look = mix(object.contentVersion(), static_cast<std::uint64_t>(content.items.size()));
+    for (const auto& item : content.items) {
+        bounds = unite(bounds, item.bounds);
+        look = mix(look, item.look);
+    }
+    Walk stencil{{}, content.stageToTarget};
+    if (const auto& mask = object.mask()) {
+        const Matrix maskToInside = content.stageToTarget * mask->concatenatedMatrix();
+        addLeaf(*mask, maskToInside, ColorTransform{}, stencil);
+        collectChildren(*mask, maskToInside, ColorTransform{}, stencil);
+        look = mix(look, static_cast<std::uint64_t>(stencil.items.size()));
+        for (const auto& item : stencil.items) {
+            look = mix(look, item.look);
+        }
+    }
+    if (bounds.isEmpty()) {
+        return;
+    }
+    Group& group = m_groups[object.serial()];
+    if (!group.image || group.look != look) {
+        ++m_counters.groupsRendered;
+        Image picture(bounds.width, bounds.height);
+        composite(picture, shiftedBy(content.items, -bounds.x, -bounds.y), PixelClip::of(bounds.width, bounds.height));
+        if (object.mask()) {
+            Image mask(bounds.width, bounds.height);
+            composite(mask, shiftedBy(stencil.items, -bounds.x, -bounds.y), PixelClip::of(bounds.width, bounds.height));
+            applyMask(picture, mask, Matrix{});
+        }
+        Point offset{double(bounds.x), double(bounds.y)};
+        if (!object.filters().empty()) {
+            Filtered filtered = applyFilters(picture, object.filters(), scaleOf(toTarget));
+            offset.x -= filtered.grew.left;
+            offset.y -= filtered.grew.top;
+            picture = std::move(filtered.image);
+        }
+        group = Group{look, std::make_shared<const Image>(std::move(picture)), offset};
+    }
+    const Matrix placed = snapped(Matrix::translation(toTarget.tx + group.offset.x, toTarget.ty + group.offset.y));
+    Item item{object.serial(), group.image, placed, color,
+              pixelsOf(placed.apply(Rect{0, 0, double(group.image->width()), double(group.image->height())})), 0};
+    item.look = lookOf(placed, color, mix(group.look, reinterpret_cast<std::uintptr_t>(group.image.get())));
+    walk.items.push_back(std::move(item));
+}
+
+std::vector<Painter::Item> Painter::shiftedBy(const std::vector<Item>& items, int dx, int dy) {
+    std::vector<Item> shifted = items;
+    for (auto& item : shifted) {
+        item.toTarget = Matrix::translation(dx, dy) * item.toTarget;
+        item.bounds.x += dx;
+        item.bounds.y += dy;
+    }
+    return shifted;
+}
+
+void Painter::composite(Image& target, const std::vector<Item>& items, const PixelClip& clip) {
+    for (const auto& item : items) {
+        const PixelClip where = item.bounds.intersected(clip);
+        if (where.isEmpty()) {
+            continue;
+        }
+        ColorTransform color = item.color;
+        const double alpha = color.alphaMultiplier;
+        color.alphaMultiplier = 1;
+        runtime::composite(target, *item.image, item.toTarget, alpha, color, where);
+    }
+}
+
+std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platform::Canvas& canvas, bool everything) {
+    const bool resized = !(canvas.size == m_canvasSize);
+    if (!everything && !canvas.blank && !resized && DisplayObject::changeCount() == m_changes) {
+        return {};
+    }
+    m_changes = DisplayObject::changeCount();
+    m_canvasSize = canvas.size;
+    everything = everything || canvas.blank || resized;
+    ++m_counters.frames;
+
+    const double sx = stage.stageWidth() > 0 ? double(canvas.size.width) / stage.stageWidth() : 1;
+    const double sy = stage.stageHeight() > 0 ? double(canvas.size.height) / stage.stageHeight() : 1;
+    Walk walk{{}, Matrix::scaling(sx, sy)};
+    collect(stage, walk.stageToTarget * stage.matrix().inverted(), ColorTransform{}, walk);
+
+    const PixelClip whole = PixelClip::of(canvas.size.width, canvas.size.height);
+    std::vector<PixelClip> regions;
+    std::unordered_map<std::uint64_t, Item> painted;
+    std::uint64_t below = 0;
+    for (auto& item : walk.items) {
+        // What lies under it is part of how it looks, so that a change of order repaints.
+        item.look = mix(item.look, below);
+        below = item.serial;
+        const auto before = m_painted.find(item.serial);
+        if (before == m_painted.end()) {
+            regions.push_back(item.bounds);
+        } else if (before->second.look != item.look || !(before->second.bounds == item.bounds)) {
+            regions.push_back(before->second.bounds);
+            regions.push_back(item.bounds);
+        }
+        painted[item.serial] = item;
+    }
+    for (const auto& [serial, item] : m_painted) {
+        if (!painted.contains(serial)) {
+            regions.push_back(item.bounds);
+        }
+    }
+    m_painted = std::move(painted);
+    for (auto& region : regions) {
+        region = region.intersected(whole);
+    }
+    std::erase_if(regions, [](const PixelClip& region) { return region.isEmpty(); });
+    regions = merged(std::move(regions));
+    long long area = 0;
+    for (const auto& region : regions) {
+        area += static_cast<long long>(region.width) * region.height;
+    }
+    if (everything || area > WHOLE_FRAME_SHARE * whole.width * whole.height) {
+        regions = {whole};
+    }
+    for (auto it = m_groups.begin(); it != m_groups.end();) {
+        it = m_painted.contains(it->first) ? std::next(it) : m_groups.erase(it);
+    }
+
+    if (m_frame.width() != whole.width || m_frame.height() != whole.height) {
+        m_frame = Image(whole.width, whole.height);
+    }
+    std::vector<platform::PixelRect> changed;
+    for (const auto& region : regions) {
+        for (int row = region.y; row < region.bottom(); ++row) {
+            std::fill_n(m_frame.row(row) + region.x, region.width, m_background);
+        }
+        composite(m_frame, walk.items, region);
+        for (int row = region.y; row < region.bottom(); ++row) {
+            std::memcpy(canvas.pixels + static_cast<std::ptrdiff_t>(row) * canvas.stride + region.x,
+                        m_frame.row(row) + region.x, static_cast<std::size_t>(region.width) * sizeof(std::uint32_t));
+        }
+        m_counters.pixelsPainted += static_cast<std::uint64_t>(region.width) * region.height;
+        changed.push_back({region.x, region.y, region.width, region.height});
+    }
+    return changed;
+}
+
+Image Painter::render(const DisplayObject& object, const Matrix& toImage, int width, int height) {
+    Walk walk{{}, toImage * object.concatenatedMatrix().inverted()};
+    if (!object.filters().empty() || object.mask() || object.flatten()) {
+        collectGroup(object, toImage, ColorTransform{}, walk);
+    } else {
+        addLeaf(object, toImage, ColorTransform{}, walk);
+        collectChildren(object, toImage, ColorTransform{}, walk);
+    }
+    Image image(width, height);
+    composite(image, walk.items, PixelClip::of(width, height));
+    return image;
+}
+
+} // namespace runtime

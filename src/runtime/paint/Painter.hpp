@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Screen.hpp"
+#include "runtime/display/DisplayObject.hpp"
+#include "runtime/raster/DrawingCache.hpp"
+#include "runtime/raster/Image.hpp"
+#include "runtime/raster/PixelClip.hpp"
+
+namespace runtime {
+
+class Stage;
+
+/// Paints the display list on the CPU: each drawing rasterised once at its scale and then only composited, and only
+/// the regions that changed since the last frame. Objects with filters, a mask or `flatten` are painted into a
+/// picture of their own first, which is kept until their insides change.
+class Painter final {
+public:
+    static constexpr std::size_t DEFAULT_CACHE_BYTES = std::size_t{384} << 20;
+
+    explicit Painter(std::size_t cacheBytes = DEFAULT_CACHE_BYTES);
+
+    /// Paints into the canvas what changed since the last call (everything when it is blank or `everything`); returns
+    /// the rectangles it painted, none when nothing changed.
+    std::vector<platform::PixelRect> paint(const Stage& stage, const platform::Canvas& canvas, bool everything = false);
+
+    /// A picture of an object and its children, placed by `toImage` (the object's coordinates to the image's pixels).
+    Image render(const DisplayObject& object, const Matrix& toImage, int width, int height);
+
+    DrawingCache& cache() { return m_cache; }
+    /// Painted behind everything.
+    void setBackground(std::uint32_t argb) { m_background = argb; }
+
+    struct Counters {
+        std::uint64_t frames = 0;
+        std::uint64_t pixelsPainted = 0;
+        std::uint64_t groupsRendered = 0;
+    };
+    const Counters& counters() const { return m_counters; }
+
+private:
+    /// One thing to composite: what a leaf or a composited group draws, placed on the target.
+    struct Item {
+        std::uint64_t serial = 0;
+        std::shared_ptr<const Image> image;
+        Matrix toTarget;
+        ColorTransform color;
+        PixelClip bounds;
+        /// Tells whether it looks different from the last frame.
+        std::uint64_t look = 0;
+    };
+    struct Group {
+        std::uint64_t look = 0;
+        std::shared_ptr<const Image> image;
+        Point offset;
+    };
+    struct Walk;
+
+    void collect(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color, Walk& walk);
+    void collectChildren(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color, Walk& walk);
+    void collectGroup(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color, Walk& walk);
+    void addLeaf(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color, Walk& walk);
+    static std::vector<Item> shiftedBy(const std::vector<Item>& items, int dx, int dy);
+    static void composite(Image& target, const std::vector<Item>& items, const PixelClip& clip);
+
+    DrawingCache m_cache;
+    std::unordered_map<std::uint64_t, Item> m_painted;
+    std::unordered_map<std::uint64_t, Group> m_groups;
+    /// What the canvas shows, kept so that a region can be composed before it is copied out.
+    Image m_frame;
+    std::uint64_t m_changes = ~std::uint64_t{0};
+    platform::Size m_canvasSize;
+    std::uint32_t m_background = 0xFF000000;
+    Counters m_counters;
+};
+
+} // namespace runtime
