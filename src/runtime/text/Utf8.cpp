@@ -9,6 +9,9 @@
 namespace runtime {
 
 std::string validUtf8(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
     const Handle<gchar, g_free> valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
     std::string result(valid.get());
     std::erase(result, '\0');
