@@ -9,11 +9,11 @@
 #include "platform/Screen.hpp"
 #include "platform/System.hpp"
 #include "runtime/display/MovieClip.hpp"
+#include "runtime/events/TextEvent.hpp"
 #include "runtime/events/TouchEvent.hpp"
 #include "runtime/load/Loader.hpp"
 #include "runtime/paint/Painter.hpp"
 #include "runtime/text/FontLibrary.hpp"
-#include "runtime/events/TextEvent.hpp"
 
 namespace runtime {
 
@@ -25,18 +25,23 @@ Runtime* s_current = nullptr;
 constexpr const char* DISPLAY_FONT_FILE = "fonts/Dosis-ExtraBold.otf";
 constexpr const char* DISPLAY_FONT_FAMILY = "Souses";
 
-template <class... Ts> struct Visitor : Ts... {
+template <class... Ts>
+struct Visitor : Ts... {
     using Ts::operator()...;
 };
-template <class... Ts> Visitor(Ts...) -> Visitor<Ts...>;
+template <class... Ts>
+Visitor(Ts...) -> Visitor<Ts...>;
 
 } // namespace
 
 Runtime::Runtime(platform::Platform& platform)
-    : m_platform(platform), m_stage(Stage::create()), m_scheduler(platform.clock()),
+    : m_platform(platform),
+      m_stage(Stage::create()),
+      m_scheduler(platform.clock()),
       m_tweener(platform.clock().now()),
       m_touches(m_stage, [&platform](int id) { platform.input().touchTargetLost(id); }),
-      m_fonts(std::make_unique<FontLibrary>()), m_painter(std::make_unique<Painter>()) {
+      m_fonts(std::make_unique<FontLibrary>()),
+      m_painter(std::make_unique<Painter>()) {
     if (s_current != nullptr) {
         throw std::logic_error("a runtime is already running");
     }
@@ -66,9 +71,13 @@ Runtime& Runtime::current() {
     return *s_current;
 }
 
-bool Runtime::exists() { return s_current != nullptr; }
+bool Runtime::exists() {
+    return s_current != nullptr;
+}
 
-platform::Milliseconds Runtime::now() const { return m_platform.clock().now(); }
+platform::Milliseconds Runtime::now() const {
+    return m_platform.clock().now();
+}
 
 void Runtime::run() {
     while (step()) {

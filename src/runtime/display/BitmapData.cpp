@@ -14,8 +14,7 @@ namespace {
 std::uint32_t premultiplied(std::uint32_t argb) {
     const std::uint32_t a = argb >> 24;
     const auto channel = [a](std::uint32_t value) { return (value * a + 127) / 255; };
-    return (a << 24) | (channel((argb >> 16) & 0xFF) << 16) | (channel((argb >> 8) & 0xFF) << 8) |
-           channel(argb & 0xFF);
+    return (a << 24) | (channel((argb >> 16) & 0xFF) << 16) | (channel((argb >> 8) & 0xFF) << 8) | channel(argb & 0xFF);
 }
 
 std::uint32_t straight(std::uint32_t pixel) {
@@ -37,7 +36,9 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
 
 BitmapData::BitmapData(Image image) : m_image(std::move(image)) {}
 
-std::uint32_t BitmapData::getPixel32(int x, int y) const { return straight(m_image.pixel(x, y)); }
+std::uint32_t BitmapData::getPixel32(int x, int y) const {
+    return straight(m_image.pixel(x, y));
+}
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     m_image.setPixel(x, y, premultiplied(m_transparent ? argb : argb | 0xFF000000));

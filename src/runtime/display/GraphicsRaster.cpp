@@ -8,7 +8,9 @@ namespace runtime {
 
 namespace {
 
-Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+Point lerp(Point a, Point b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
 
 Path pathOf(const Graphics::Part& part) {
     Path path;
@@ -58,8 +60,8 @@ VectorShape shapeOf(const Graphics& graphics) {
 
 } // namespace
 
-std::optional<DrawingCache::Entry> rasteriseGraphics(const Graphics& graphics, std::uint64_t owner,
-                                                     DrawingCache& cache, double scale) {
+std::optional<DrawingCache::Entry> rasteriseGraphics(const Graphics& graphics, std::uint64_t owner, DrawingCache& cache,
+                                                     double scale) {
     if (graphics.empty()) {
         return std::nullopt;
     }
