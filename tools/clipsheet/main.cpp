@@ -147,9 +147,10 @@ int run(const Sheet& sheet) {
         const runtime::Matrix under = runtime::Matrix::translation(4, cellHeight - LABEL_HEIGHT) *
                                       runtime::Matrix::scaling(sheet.scale, sheet.scale);
         runtime::composite(cell, runtime.painter().render(*label, under, cellWidth, cellHeight), runtime::Matrix{});
+        const int column = index % columns;
+        const int row = index / columns;
         runtime::composite(picture, cell,
-                           runtime::Matrix::translation(4 + (index % columns) * (cellWidth + 4),
-                                                        4 + (index / columns) * (cellHeight + 4)));
+                           runtime::Matrix::translation(4 + column * (cellWidth + 4), 4 + row * (cellHeight + 4)));
         ++index;
     }
     runtime::writePng(picture, sheet.output);

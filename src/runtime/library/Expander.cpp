@@ -66,7 +66,8 @@ struct Expander::Timeline {
 std::shared_ptr<const ResolvedClip> Expander::named(const Definition& definition, const TextMap& arguments,
                                                     std::size_t callFile, const pugi::xml_node& callNode, int depth) {
     const auto callError = [&](std::string message) { return m_files.error(callFile, callNode, std::move(message)); };
-    for (const auto& [name, value] : arguments) {
+    for (const auto& argument : arguments) {
+        const std::string& name = argument.first;
         const auto& parameters = definition.parameters;
         if (std::none_of(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.name == name; })) {
             throw callError(fmt::format("'{}' has no parameter '{}'", definition.name, name));

@@ -25,8 +25,11 @@ Filtered bevel(const Image& source, const BevelFilter& f, double scale) {
     if (f.type != BevelFilter::Type::Full) {
         maskBy(layer, object, f.type == BevelFilter::Type::Outer);
     }
-    Image out = f.knockout ? std::move(layer) : object;
-    if (!f.knockout) {
+    Image out;
+    if (f.knockout) {
+        out = std::move(layer);
+    } else {
+        out = object;
         composite(out, layer, Matrix{});
     }
     if (f.type == BevelFilter::Type::Inner) {

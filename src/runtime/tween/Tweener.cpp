@@ -32,6 +32,7 @@ void Tweener::addTween(const void* target, std::vector<TweenProperty> properties
         return;
     }
     std::vector<std::string> names;
+    names.reserve(properties.size());
     for (const TweenProperty& property : properties) {
         names.push_back(property.name);
     }
