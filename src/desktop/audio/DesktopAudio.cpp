@@ -54,8 +54,11 @@ std::unique_ptr<platform::AudioChannel> DesktopAudio::play(const platform::Sound
     try {
         auto stream = std::make_shared<ChannelStream>(std::make_unique<SoundDecoder>(source), from, volume);
         channel = std::make_unique<DesktopAudioChannel>(stream);
-        const std::lock_guard lock(m_mutex);
-        m_live.push_back({stream, channel->revocable().guard(std::move(onEnd))});
+        {
+            const std::lock_guard lock(m_mutex);
+            m_live.push_back({stream, channel->revocable().guard(std::move(onEnd))});
+        }
+        m_wake.notify_all();
     } catch (const std::runtime_error& error) {
         if (m_trace) {
             m_trace(std::string("audio: ") + error.what());
@@ -95,11 +98,16 @@ void DesktopAudio::step(platform::Milliseconds elapsed) {
 
 void DesktopAudio::run(std::stop_token stop) {
     auto last = std::chrono::steady_clock::now();
-    std::mutex sleeping;
     while (!stop.stop_requested()) {
         {
-            std::unique_lock lock(sleeping);
-            m_wake.wait_for(lock, stop, SERVICE_PERIOD, [] { return false; });
+            // With nothing playing there is nothing to mix, so the worker sleeps until a sound starts.
+            std::unique_lock lock(m_mutex);
+            if (m_live.empty()) {
+                m_wake.wait(lock, stop, [this] { return !m_live.empty(); });
+                last = std::chrono::steady_clock::now();
+            } else {
+                m_wake.wait_for(lock, stop, SERVICE_PERIOD, [] { return false; });
+            }
         }
         const auto now = std::chrono::steady_clock::now();
         const platform::Milliseconds elapsed = std::chrono::duration<double, std::milli>(now - last).count();
