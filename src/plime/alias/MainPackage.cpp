@@ -1,0 +1,13 @@
+#include "plime/alias/MainPackage.hpp"
+
+#include "plime/PlimSettings.hpp"
+#include "plime/events/CEventManager.hpp"
+
+namespace plime {
+
+MainPackage::MainPackage() {
+    m_aliases.insert_or_assign("Settings", ClassRef::of<PlimSettings>());
+    m_aliases.insert_or_assign("EventManager", ClassRef::of<CEventManager>());
+}
+
+} // namespace plime
