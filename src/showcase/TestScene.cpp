@@ -110,20 +110,36 @@ void TestScene::fit() {
     setX(std::floor((size.width - DESIGN_WIDTH * scale) / 2));
 }
 
-void TestScene::addCharacter() {
-    auto actor = std::dynamic_pointer_cast<runtime::MovieClip>(make("actor", {{"who", "heart"}, {"pose", "idle"}}));
+std::shared_ptr<runtime::MovieClip> TestScene::hero(const std::string& pose) {
+    // In the air the hero casts no shadow on the ground under it.
+    auto actor = std::dynamic_pointer_cast<runtime::MovieClip>(
+        make("actor", {{"who", "heart"}, {"pose", pose}, {"shadow", pose == "jump" ? "0" : "1"}}));
     if (!actor) {
         // Without the cast, a star stands in, so that the rest still shows.
         actor = std::dynamic_pointer_cast<runtime::MovieClip>(make("star_switch"));
     }
+    return actor;
+}
+
+void TestScene::showHero(const std::string& pose) {
+    auto actor = hero(pose);
     if (!actor) {
         return;
     }
     actor->setName("hero");
     actor->setX(420);
-    actor->setY(GROUND);
+    actor->setY(m_character ? m_character->y() : GROUND);
+    const int depth = m_character ? m_world->getChildIndex(m_character.get()) : m_world->numChildren();
+    if (m_character) {
+        m_runtime.tweener().removeTweens(m_character.get());
+        m_world->removeChild(m_character.get());
+    }
     m_character = actor;
-    m_world->addChild(actor);
+    m_world->addChildAt(actor, depth);
+}
+
+void TestScene::addCharacter() {
+    showHero("wave");
 }
 
 void TestScene::addPanel() {
@@ -181,6 +197,7 @@ void TestScene::onJump(runtime::Event&) {
     if (!m_character || m_runtime.tweener().isTweening(m_character.get())) {
         return;
     }
+    showHero("jump");
     auto up = runtime::displayProperty(*m_character, "y", GROUND - JUMP_HEIGHT);
     runtime::TweenOptions rise{.time = JUMP_SECONDS, .transition = runtime::easing::outQuad};
     rise.owner = m_character->life();
@@ -188,6 +205,7 @@ void TestScene::onJump(runtime::Event&) {
         auto down = runtime::displayProperty(*m_character, "y", GROUND);
         runtime::TweenOptions fall{.time = JUMP_SECONDS, .transition = runtime::easing::outBounce};
         fall.owner = m_character->life();
+        fall.onComplete = [this] { showHero("cheer"); };
         m_runtime.tweener().addTween(m_character.get(), {*down}, fall);
     };
     m_runtime.tweener().addTween(m_character.get(), {*up}, rise);

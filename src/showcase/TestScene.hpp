@@ -37,6 +37,9 @@ private:
     void build();
     void fit();
     void addCharacter();
+    /// The hero in a pose; a star stands in when the cast is missing.
+    std::shared_ptr<runtime::MovieClip> hero(const std::string& pose);
+    void showHero(const std::string& pose);
     void addPanel();
     void addButton();
     void addStars();
