@@ -1,0 +1,1 @@
+// The game's own code; its folders fill as it is written.
