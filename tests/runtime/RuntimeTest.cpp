@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/display/TextField.hpp"
 #include "runtime/events/TouchEvent.hpp"
 #include "runtime/load/Loader.hpp"
 #include "runtime/paint/Painter.hpp"
+#include "runtime/raster/Picture.hpp"
 #include "support/Stepping.hpp"
 
 namespace runtime {
@@ -60,6 +65,33 @@ TEST_F(RuntimeTest, LoadsFailWithTheFileNamedAndPathsStayInTheAssets) {
     const LoadResult text = load("art/sets.clips?v=2", LoadKind::Text);
     ASSERT_TRUE(text.success) << text.error;
     EXPECT_NE(text.bytes->find("set_street"), std::string::npos);
+}
+
+TEST_F(RuntimeTest, TextsAndPicturesComeOverHttpAndFailuresSayWhy) {
+    Image red(3, 2);
+    red.fill(0xFFFF0000);
+    std::filesystem::create_directories(platform.files().documentsFolder());
+    const std::string png = platform.files().documentsFolder() + "/red.png";
+    writePng(red, png);
+    std::ifstream file(png, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    platform.http().answer("https://example.test/red.png?v=1", {200, bytes, ""});
+    platform.http().answer("https://example.test/hello.txt", {200, "bonjour", ""});
+    platform.http().answer("https://example.test/gone.txt", {404, "", "HTTP 404"});
+
+    const LoadResult picture = load("https://example.test/red.png?v=1", LoadKind::Picture);
+    ASSERT_TRUE(picture.success) << picture.error;
+    EXPECT_EQ(picture.picture->width(), 3);
+    EXPECT_EQ(picture.picture->getPixel32(2, 1), 0xFFFF0000u);
+    const LoadResult text = load("https://example.test/hello.txt", LoadKind::Text);
+    ASSERT_TRUE(text.success) << text.error;
+    EXPECT_EQ(*text.bytes, "bonjour");
+    const LoadResult gone = load("https://example.test/gone.txt", LoadKind::Text);
+    EXPECT_FALSE(gone.success);
+    EXPECT_NE(gone.error.find("404"), std::string::npos);
+    const LoadResult notAPicture = load("https://example.test/hello.txt", LoadKind::Picture);
+    EXPECT_FALSE(notAPicture.success);
+    EXPECT_NE(notAPicture.error.find("hello.txt"), std::string::npos) << notAPicture.error;
 }
 
 TEST_F(RuntimeTest, AFrameWhereNothingChangesPaintsNothing) {
