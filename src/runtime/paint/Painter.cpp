@@ -38,7 +38,9 @@ std::uint64_t lookOf(const Matrix& m, const ColorTransform& c, std::uint64_t con
     return hash;
 }
 
-double scaleOf(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
+double scaleOf(const Matrix& m) {
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
 
 /// A placement that only translates by nearly whole pixels becomes an exact one.
 Matrix snapped(Matrix m) {
@@ -66,9 +68,13 @@ PixelClip unite(const PixelClip& a, const PixelClip& b) {
     return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
 }
 
-bool meet(const PixelClip& a, const PixelClip& b) { return !a.intersected(b).isEmpty(); }
+bool meet(const PixelClip& a, const PixelClip& b) {
+    return !a.intersected(b).isEmpty();
+}
 
-bool hasVisibleAlpha(const ColorTransform& c) { return c.alphaMultiplier > 0 || c.alphaOffset > 0; }
+bool hasVisibleAlpha(const ColorTransform& c) {
+    return c.alphaMultiplier > 0 || c.alphaOffset > 0;
+}
 
 /// Joins regions that overlap until none do, then caps their number.
 std::vector<PixelClip> merged(std::vector<PixelClip> regions) {
@@ -147,8 +153,12 @@ void Painter::addLeaf(const DisplayObject& object, const Matrix& toTarget, const
     const Matrix placed = snapped(toTarget * Matrix::scaling(1 / entry->scale, 1 / entry->scale) *
                                   Matrix::translation(drawing.offset.x, drawing.offset.y));
     const auto image = std::shared_ptr<const Image>(entry->drawing, &drawing.image);
-    Item item{object.serial(), image, placed, color,
-              pixelsOf(placed.apply(Rect{0, 0, double(image->width()), double(image->height())})), 0};
+    Item item{object.serial(),
+              image,
+              placed,
+              color,
+              pixelsOf(placed.apply(Rect{0, 0, double(image->width()), double(image->height())})),
+              0};
     item.look = lookOf(placed, color, mix(reinterpret_cast<std::uintptr_t>(image.get()), object.contentVersion()));
     walk.items.push_back(std::move(item));
 }
@@ -200,8 +210,12 @@ void Painter::collectGroup(const DisplayObject& object, const Matrix& toTarget, 
         group = Group{look, std::make_shared<const Image>(std::move(picture)), offset};
     }
     const Matrix placed = snapped(Matrix::translation(toTarget.tx + group.offset.x, toTarget.ty + group.offset.y));
-    Item item{object.serial(), group.image, placed, color,
-              pixelsOf(placed.apply(Rect{0, 0, double(group.image->width()), double(group.image->height())})), 0};
+    Item item{object.serial(),
+              group.image,
+              placed,
+              color,
+              pixelsOf(placed.apply(Rect{0, 0, double(group.image->width()), double(group.image->height())})),
+              0};
     item.look = lookOf(placed, color, mix(group.look, reinterpret_cast<std::uintptr_t>(group.image.get())));
     walk.items.push_back(std::move(item));
 }
@@ -241,6 +255,8 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
 
     const double sx = stage.stageWidth() > 0 ? double(canvas.size.width) / stage.stageWidth() : 1;
     const double sy = stage.stageHeight() > 0 ? double(canvas.size.height) / stage.stageHeight() : 1;
+    // Drawings shown at their natural size are then rasterised at exactly the screen's scale and copied.
+    m_cache.setBaseScale(std::max(sx, sy));
     Walk walk{{}, Matrix::scaling(sx, sy)};
     collect(stage, walk.stageToTarget * stage.matrix().inverted(), ColorTransform{}, walk);
 

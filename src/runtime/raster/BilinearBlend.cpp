@@ -1,5 +1,6 @@
 #include "runtime/raster/BilinearBlend.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -105,6 +106,63 @@ struct Sampler {
     }
 };
 
+/// Sixteen-bit fixed-point source coordinates along one target row.
+struct Walk {
+    std::int32_t u;
+    std::int32_t v;
+    std::int32_t du;
+    std::int32_t dv;
+
+    std::int64_t uAt(int steps) const { return u + std::int64_t{du} * steps; }
+    std::int64_t vAt(int steps) const { return v + std::int64_t{dv} * steps; }
+};
+
+inline void put(std::uint32_t& out, std::uint32_t s, std::uint32_t alpha255) {
+    if (alpha255 != 255) {
+        s = pixel::scaled(s, alpha255);
+    }
+    out = pixel::alpha(s) == 255 ? s : pixel::over(s, out);
+}
+
+/// Where all four taps lie inside the source, so that no tap needs a bounds check.
+inline bool fourInside(std::int64_t u, std::int64_t v, int width, int height) {
+    return u >= 0 && v >= 0 && (u >> kFraction) < width - 1 && (v >> kFraction) < height - 1;
+}
+
+/// Pixels [from, to) of a row whose taps all lie inside: the bulk of a turned drawing, so it is kept tight.
+void blendInside(std::uint32_t* out, const Sampler& sampler, Walk walk, int from, int to, std::uint32_t alpha255) {
+    const std::uint32_t* pixels = sampler.pixels;
+    const std::ptrdiff_t width = sampler.width;
+    for (int x = from; x < to; ++x, walk.u += walk.du, walk.v += walk.dv) {
+        const std::uint32_t* top = pixels + (walk.v >> kFraction) * width + (walk.u >> kFraction);
+        std::uint64_t upper, lower;
+        std::memcpy(&upper, top, sizeof upper);
+        std::memcpy(&lower, top + width, sizeof lower);
+        if ((upper | lower) == 0) {
+            continue;
+        }
+        std::uint32_t s = top[0];
+        if (upper != lower || static_cast<std::uint32_t>(upper) != static_cast<std::uint32_t>(upper >> 32)) {
+            const std::uint32_t wx = (static_cast<std::uint32_t>(walk.u) >> (kFraction - 8)) & 0xFF;
+            const std::uint32_t wy = (static_cast<std::uint32_t>(walk.v) >> (kFraction - 8)) & 0xFF;
+            s = Sampler::inside(top, top + width, wx, wy);
+            if (s == 0) {
+                continue;
+            }
+        }
+        put(out[x], s, alpha255);
+    }
+}
+
+/// Pixels [from, to) of a row near the source's edges, where taps may fall outside it.
+void blendEdge(std::uint32_t* out, const Sampler& sampler, Walk walk, int from, int to, std::uint32_t alpha255) {
+    for (int x = from; x < to; ++x, walk.u += walk.du, walk.v += walk.dv) {
+        if (const std::uint32_t s = sampler.sample(walk.u, walk.v); s != 0) {
+            put(out[x], s, alpha255);
+        }
+    }
+}
+
 } // namespace
 
 void blendBilinear(Image& target, const Image& source, const Matrix& toTarget, std::uint32_t alpha255,
@@ -128,19 +186,32 @@ void blendBilinear(Image& target, const Image& source, const Matrix& toTarget, s
         }
         const int first = static_cast<int>(from);
         const int last = static_cast<int>(to);
-        auto u = static_cast<std::int32_t>(std::lround((u0 + inverse.a * first) * kOne));
-        auto v = static_cast<std::int32_t>(std::lround((v0 + inverse.b * first) * kOne));
-        std::uint32_t* out = target.row(y);
-        for (int x = first; x < last; ++x, u += du, v += dv) {
-            std::uint32_t s = sampler.sample(u, v);
-            if (s == 0) {
-                continue;
-            }
-            if (alpha255 != 255) {
-                s = pixel::scaled(s, alpha255);
-            }
-            out[x] = pixel::alpha(s) == 255 ? s : pixel::over(s, out[x]);
+        const Walk walk{static_cast<std::int32_t>(std::lround((u0 + inverse.a * first) * kOne)),
+                        static_cast<std::int32_t>(std::lround((v0 + inverse.b * first) * kOne)), du, dv};
+        // The inner stretch, found in doubles and then settled on the fixed-point walk itself, which is what reads.
+        double innerFrom = first;
+        double innerTo = last;
+        narrow(u0, inverse.a, 0, w - 1, innerFrom, innerTo);
+        narrow(v0, inverse.b, 0, h - 1, innerFrom, innerTo);
+        int inner = std::clamp(static_cast<int>(innerFrom), first, last);
+        int innerEnd = std::clamp(static_cast<int>(innerTo), inner, last);
+        const auto inside = [&](int x) {
+            return fourInside(walk.uAt(x - first), walk.vAt(x - first), sampler.width, sampler.height);
+        };
+        while (inner < innerEnd && !inside(inner)) {
+            ++inner;
         }
+        while (innerEnd > inner && !inside(innerEnd - 1)) {
+            --innerEnd;
+        }
+        std::uint32_t* out = target.row(y);
+        blendEdge(out, sampler, walk, first, inner, alpha255);
+        const auto at = [&](int x) {
+            return Walk{static_cast<std::int32_t>(walk.uAt(x - first)), static_cast<std::int32_t>(walk.vAt(x - first)),
+                        du, dv};
+        };
+        blendInside(out, sampler, at(inner), inner, innerEnd, alpha255);
+        blendEdge(out, sampler, at(innerEnd), innerEnd, last, alpha255);
     }
 }
 

@@ -23,6 +23,13 @@ std::size_t DrawingCache::KeyHash::operator()(const Key& k) const {
 
 DrawingCache::DrawingCache(std::size_t byteBound, double baseScale) : m_byteBound(byteBound), m_baseScale(baseScale) {}
 
+void DrawingCache::setBaseScale(double baseScale) {
+    if (baseScale > 0 && std::isfinite(baseScale) && baseScale != m_baseScale) {
+        m_baseScale = baseScale;
+        clear();
+    }
+}
+
 int DrawingCache::step(double scale) const {
     return static_cast<int>(std::ceil(std::log2(scale / m_baseScale) * kStepsPerOctave - kStepTolerance));
 }
