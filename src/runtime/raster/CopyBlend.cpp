@@ -49,11 +49,15 @@ void fadeRow(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32
 
 } // namespace
 
-void blendCopy(Image& target, const Image& source, int left, int top, std::uint32_t alpha255, const PixelClip& area) {
+void blendCopy(Image& target, const Image& source, int left, int top, std::uint32_t alpha255, const PixelClip& area,
+               const InkBands* ink) {
+    const bool copy = alpha255 == 255 && ink != nullptr && ink->opaque();
     for (int y = area.y; y < area.bottom(); ++y) {
         std::uint32_t* out = target.row(y) + area.x;
         const std::uint32_t* in = source.row(y - top) + (area.x - left);
-        if (alpha255 == 255) {
+        if (copy) {
+            std::memcpy(out, in, static_cast<std::size_t>(area.width) * sizeof(std::uint32_t));
+        } else if (alpha255 == 255) {
             blendRow(out, in, area.width);
         } else {
             fadeRow(out, in, area.width, alpha255);

@@ -56,7 +56,9 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
     }
     ++m_counters.misses;
     const double at = stepScale(scale);
-    Entry entry{std::make_shared<const RasterDrawing>(rasterise(at)), at};
+    RasterDrawing drawn = rasterise(at);
+    drawn.ink = InkBands(drawn.image);
+    Entry entry{std::make_shared<const RasterDrawing>(std::move(drawn)), at};
     m_order.emplace_front(key, entry);
     m_index.emplace(std::move(key), m_order.begin());
     m_counters.bytes += entry.drawing->image.bytes();
