@@ -76,6 +76,11 @@ bool hasVisibleAlpha(const ColorTransform& c) {
     return c.alphaMultiplier > 0 || c.alphaOffset > 0;
 }
 
+bool contains(const PixelClip& outer, const PixelClip& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
+           outer.bottom() >= inner.bottom();
+}
+
 /// Joins regions that overlap until none do, then caps their number.
 std::vector<PixelClip> merged(std::vector<PixelClip> regions) {
     for (bool joined = true; joined;) {
@@ -158,6 +163,7 @@ void Painter::addLeaf(const DisplayObject& object, const Matrix& toTarget, const
               placed,
               color,
               pixelsOf(placed.apply(Rect{0, 0, double(image->width()), double(image->height())})),
+              &drawing.ink,
               0};
     item.look = lookOf(placed, color, mix(reinterpret_cast<std::uintptr_t>(image.get()), object.contentVersion()));
     walk.items.push_back(std::move(item));
@@ -215,6 +221,7 @@ void Painter::collectGroup(const DisplayObject& object, const Matrix& toTarget, 
               placed,
               color,
               pixelsOf(placed.apply(Rect{0, 0, double(group.image->width()), double(group.image->height())})),
+              nullptr,
               0};
     item.look = lookOf(placed, color, mix(group.look, reinterpret_cast<std::uintptr_t>(group.image.get())));
     walk.items.push_back(std::move(item));
@@ -230,7 +237,7 @@ std::vector<Painter::Item> Painter::shiftedBy(const std::vector<Item>& items, in
     return shifted;
 }
 
-void Painter::composite(Image& target, const std::vector<Item>& items, const PixelClip& clip) {
+void Painter::composite(Image& target, std::span<const Item> items, const PixelClip& clip) {
     for (const auto& item : items) {
         const PixelClip where = item.bounds.intersected(clip);
         if (where.isEmpty()) {
@@ -239,8 +246,14 @@ void Painter::composite(Image& target, const std::vector<Item>& items, const Pix
         ColorTransform color = item.color;
         const double alpha = color.alphaMultiplier;
         color.alphaMultiplier = 1;
-        runtime::composite(target, *item.image, item.toTarget, alpha, color, where);
+        runtime::composite(target, *item.image, item.toTarget, alpha, color, where, item.ink);
     }
+}
+
+bool Painter::hides(const Item& item, const PixelClip& region) {
+    const Matrix& m = item.toTarget;
+    return item.ink != nullptr && item.ink->opaque() && m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 &&
+           item.color.isAlphaOnly() && item.color.alphaMultiplier >= 1 && contains(item.bounds, region);
 }
 
 std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platform::Canvas& canvas, bool everything) {
@@ -255,6 +268,8 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
 
     const double sx = stage.stageWidth() > 0 ? double(canvas.size.width) / stage.stageWidth() : 1;
     const double sy = stage.stageHeight() > 0 ? double(canvas.size.height) / stage.stageHeight() : 1;
+    // Drawings shown at their natural size are then rasterised at exactly the screen's scale and copied.
+    m_cache.setBaseScale(std::max(sx, sy));
     Walk walk{{}, Matrix::scaling(sx, sy)};
     collect(stage, walk.stageToTarget * stage.matrix().inverted(), ColorTransform{}, walk);
 
@@ -302,10 +317,17 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
     }
     std::vector<platform::PixelRect> changed;
     for (const auto& region : regions) {
-        for (int row = region.y; row < region.bottom(); ++row) {
-            std::fill_n(m_frame.row(row) + region.x, region.width, m_background);
+        // What an opaque backdrop hides, the background included, need not be painted.
+        const auto cover =
+            std::find_if(walk.items.rbegin(), walk.items.rend(), [&](const Item& item) { return hides(item, region); });
+        if (cover == walk.items.rend()) {
+            for (int row = region.y; row < region.bottom(); ++row) {
+                std::fill_n(m_frame.row(row) + region.x, region.width, m_background);
+            }
+            composite(m_frame, walk.items, region);
+        } else {
+            composite(m_frame, {std::prev(cover.base()), walk.items.end()}, region);
         }
-        composite(m_frame, walk.items, region);
         for (int row = region.y; row < region.bottom(); ++row) {
             std::memcpy(canvas.pixels + static_cast<std::ptrdiff_t>(row) * canvas.stride + region.x,
                         m_frame.row(row) + region.x, static_cast<std::size_t>(region.width) * sizeof(std::uint32_t));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
         Matrix toTarget;
         ColorTransform color;
         PixelClip bounds;
+        /// The image's, when the cache worked it out; lives as long as `image`.
+        const InkBands* ink = nullptr;
         /// Tells whether it looks different from the last frame.
         std::uint64_t look = 0;
     };
@@ -64,7 +67,9 @@ private:
     void collectGroup(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color, Walk& walk);
     void addLeaf(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color, Walk& walk);
     static std::vector<Item> shiftedBy(const std::vector<Item>& items, int dx, int dy);
-    static void composite(Image& target, const std::vector<Item>& items, const PixelClip& clip);
+    static void composite(Image& target, std::span<const Item> items, const PixelClip& clip);
+    /// It alone shows in all of the region: opaque, unturned and unfaded.
+    static bool hides(const Item& item, const PixelClip& region);
 
     DrawingCache m_cache;
     std::unordered_map<std::uint64_t, Item> m_painted;

@@ -4,6 +4,7 @@
 
 #include "runtime/raster/BilinearBlend.hpp"
 #include "runtime/raster/CairoCanvas.hpp"
+#include "runtime/raster/CopyBlend.hpp"
 #include "runtime/raster/Pixel.hpp"
 
 namespace runtime {
@@ -64,7 +65,7 @@ Image transformColors(const Image& source, const ColorTransform& ct) {
 }
 
 void composite(Image& target, const Image& source, const Matrix& toTarget, double alpha, const ColorTransform& color,
-               const PixelClip& clip) {
+               const PixelClip& clip, const InkBands* ink) {
     if (!color.isAlphaOnly()) {
         composite(target, transformColors(source, color), toTarget, alpha, ColorTransform{}, clip);
         return;
@@ -86,11 +87,14 @@ void composite(Image& target, const Image& source, const Matrix& toTarget, doubl
     if (covered.isEmpty()) {
         return;
     }
-    if (placed.isAxisAligned()) {
+    const auto alpha255 = pixel::toByte(alpha * 255);
+    if (isWholePixelTranslation(placed)) {
+        blendCopy(target, source, static_cast<int>(placed.tx), static_cast<int>(placed.ty), alpha255, covered, ink);
+    } else if (placed.isAxisAligned()) {
         paintTransformed(target, source, placed, alpha, covered, CAIRO_OPERATOR_OVER);
     } else {
         // Pixman's general path for turned bitmaps took four times as long.
-        blendBilinear(target, source, placed, pixel::toByte(alpha * 255), covered);
+        blendBilinear(target, source, placed, alpha255, covered, ink);
     }
 }
 

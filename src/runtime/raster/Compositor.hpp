@@ -2,6 +2,7 @@
 
 #include "runtime/geom/Geometry.hpp"
 #include "runtime/raster/Image.hpp"
+#include "runtime/raster/InkBands.hpp"
 #include "runtime/raster/PixelClip.hpp"
 
 namespace runtime {
@@ -12,9 +13,10 @@ namespace runtime {
 /// A translation by whole pixels (within a thousandth) copies rows and is exact; anything else, including a
 /// translation by part of a pixel, samples bilinearly, so a painter that wants sharp unturned bitmaps rounds first.
 /// The colour transform works on straight colour, offsets in 0..255, as `ColorTransform` says; a transparent pixel
-/// counts as transparent black, so an alpha offset makes it show the colour offsets.
+/// counts as transparent black, so an alpha offset makes it show the colour offsets. `ink`, the source's own, only
+/// saves time.
 void composite(Image& target, const Image& source, const Matrix& toTarget, double alpha, const ColorTransform& color,
-               const PixelClip& clip);
+               const PixelClip& clip, const InkBands* ink = nullptr);
 
 /// `composite` with no colour transform, over the whole target.
 void composite(Image& target, const Image& source, const Matrix& toTarget, double alpha = 1);

@@ -23,6 +23,13 @@ std::size_t DrawingCache::KeyHash::operator()(const Key& k) const {
 
 DrawingCache::DrawingCache(std::size_t byteBound, double baseScale) : m_byteBound(byteBound), m_baseScale(baseScale) {}
 
+void DrawingCache::setBaseScale(double baseScale) {
+    if (baseScale > 0 && std::isfinite(baseScale) && baseScale != m_baseScale) {
+        m_baseScale = baseScale;
+        clear();
+    }
+}
+
 int DrawingCache::step(double scale) const {
     return static_cast<int>(std::ceil(std::log2(scale / m_baseScale) * kStepsPerOctave - kStepTolerance));
 }
@@ -49,7 +56,9 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
     }
     ++m_counters.misses;
     const double at = stepScale(scale);
-    Entry entry{std::make_shared<const RasterDrawing>(rasterise(at)), at};
+    RasterDrawing drawn = rasterise(at);
+    drawn.ink = InkBands(drawn.image);
+    Entry entry{std::make_shared<const RasterDrawing>(std::move(drawn)), at};
     m_order.emplace_front(key, entry);
     m_index.emplace(std::move(key), m_order.begin());
     m_counters.bytes += entry.drawing->image.bytes();

@@ -46,6 +46,10 @@ public:
     Entry get(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color, double scale,
               const Rasterise& rasterise);
 
+    /// Moves the steps onto a new base, such as the screen's scale once it is known; empties the cache if it changed.
+    void setBaseScale(double baseScale);
+    double baseScale() const { return m_baseScale; }
+
     /// The step scale at or above `scale`.
     double stepScale(double scale) const;
 

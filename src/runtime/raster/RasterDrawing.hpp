@@ -2,6 +2,7 @@
 
 #include "runtime/geom/Geometry.hpp"
 #include "runtime/raster/Image.hpp"
+#include "runtime/raster/InkBands.hpp"
 
 namespace runtime {
 
@@ -10,6 +11,8 @@ namespace runtime {
 struct RasterDrawing {
     Image image;
     Point offset;
+    /// Where the image has ink; filled in by the drawing cache, empty (unknown) elsewhere.
+    InkBands ink;
 
     /// The coverage (0 to 1) of the pixel under a point given in device pixels from the origin: 0 off the image.
     /// Touches land where a drawing has ink.

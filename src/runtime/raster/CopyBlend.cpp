@@ -1,0 +1,68 @@
+#include "runtime/raster/CopyBlend.hpp"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "runtime/raster/Pixel.hpp"
+
+namespace runtime {
+namespace {
+
+void blendRow(std::uint32_t* out, const std::uint32_t* in, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time tell an opaque block, which is stored, from an empty one, which is skipped.
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i a = _mm_and_si128(s, alphaBits);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaBits)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), s);
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) != 0xFFFF) {
+            for (int i = x; i < x + 4; ++i) {
+                out[i] = pixel::alpha(in[i]) == 255 ? in[i] : in[i] == 0 ? out[i] : pixel::over(in[i], out[i]);
+            }
+        }
+    }
+#endif
+    for (; x < count; ++x) {
+        const std::uint32_t s = in[x];
+        const std::uint32_t a = pixel::alpha(s);
+        if (a == 255) {
+            out[x] = s;
+        } else if (s != 0) {
+            out[x] = pixel::over(s, out[x]);
+        }
+    }
+}
+
+void fadeRow(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t alpha255) {
+    for (int x = 0; x < count; ++x) {
+        if (in[x] != 0) {
+            out[x] = pixel::over(pixel::scaled(in[x], alpha255), out[x]);
+        }
+    }
+}
+
+} // namespace
+
+void blendCopy(Image& target, const Image& source, int left, int top, std::uint32_t alpha255, const PixelClip& area,
+               const InkBands* ink) {
+    const bool copy = alpha255 == 255 && ink != nullptr && ink->opaque();
+    for (int y = area.y; y < area.bottom(); ++y) {
+        std::uint32_t* out = target.row(y) + area.x;
+        const std::uint32_t* in = source.row(y - top) + (area.x - left);
+        if (copy) {
+            std::memcpy(out, in, static_cast<std::size_t>(area.width) * sizeof(std::uint32_t));
+        } else if (alpha255 == 255) {
+            blendRow(out, in, area.width);
+        } else {
+            fadeRow(out, in, area.width, alpha255);
+        }
+    }
+}
+
+} // namespace runtime

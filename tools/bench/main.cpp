@@ -1,0 +1,166 @@
+// Times whole frames of a scene through the runtime's frame loop on the headless platform, at a chosen canvas size:
+// walking the display list, finding what changed and compositing it. Run it pinned to one core.
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "FrameTimes.hpp"
+#include "MenuScene.hpp"
+#include "StreetScene.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/events/Event.hpp"
+#include "runtime/load/Loader.hpp"
+#include "runtime/paint/Painter.hpp"
+#include "support/HeadlessPlatform.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Everything the game lays out is this many units high.
+constexpr int DESIGN_HEIGHT = 768;
+/// Where the street's backdrop ends, what the canvas shows below it.
+constexpr std::uint32_t GROUND = 0xFFEBDDE6;
+constexpr int COPIES = 200;
+
+struct Options {
+    std::string scene = "street";
+    int width = 1920;
+    int height = 1080;
+    int frames = 600;
+    int warmUp = 60;
+    std::string sheet;
+};
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::shared_ptr<runtime::LoadedLibrary> loadLibrary(runtime::Runtime& runtime, const std::string& url) {
+    std::optional<runtime::LoadResult> loaded;
+    const auto owner = std::make_shared<runtime::Object>();
+    runtime.loader().load(url, runtime::LoadKind::Library, *owner, [&](const runtime::LoadResult& r) { loaded = r; });
+    while (!loaded && runtime.step()) {
+    }
+    if (!loaded || !loaded->success) {
+        throw std::runtime_error(loaded ? loaded->error : url + ": did not load");
+    }
+    return loaded->library;
+}
+
+std::unique_ptr<bench::Scene> makeScene(const Options& options, runtime::Runtime& runtime,
+                                        headless::HeadlessPlatform& platform) {
+    if (options.scene == "menu") {
+        return std::make_unique<bench::MenuScene>(runtime.stage(), loadLibrary(runtime, "art/widgets.clips"),
+                                                  platform.input());
+    }
+    runtime.painter().setBackground(GROUND);
+    return std::make_unique<bench::StreetScene>(runtime.stage(), options.sheet, options.scene == "street");
+}
+
+/// A fresh painter paints the current frame whole: every drawing rasterised again.
+double coldFrame(runtime::Runtime& runtime, const platform::Canvas& like) {
+    runtime::Image pixels(like.size.width, like.size.height);
+    const platform::Canvas canvas{pixels.data(), like.size, like.size.width, true};
+    runtime::Painter painter;
+    const auto start = Clock::now();
+    painter.paint(runtime.stage(), canvas, true);
+    return millisecondsSince(start);
+}
+
+double plainCopy(int width, int height) {
+    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<std::uint32_t> from(count, GROUND), to(count);
+    bench::FrameTimes times;
+    for (int i = 0; i < COPIES; ++i) {
+        const auto start = Clock::now();
+        std::memcpy(to.data(), from.data(), count * sizeof(std::uint32_t));
+        times.add(millisecondsSince(start));
+        from[static_cast<std::size_t>(i) % count] = to[count - 1 - static_cast<std::size_t>(i) % count];
+    }
+    return times.median();
+}
+
+long peakKibibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+int run(const Options& options) {
+    headless::HeadlessPlatform platform;
+    const platform::Size design{static_cast<int>(std::lround(double(options.width) * DESIGN_HEIGHT / options.height)),
+                                DESIGN_HEIGHT};
+    platform.screen().setSize(design);
+    platform.screen().setScale(double(options.width) / design.width);
+    runtime::Runtime runtime(platform);
+    runtime.setErrorHandler([](std::string_view line) { throw std::runtime_error(std::string(line)); });
+    const auto scene = makeScene(options, runtime, platform);
+
+    int frame = 0;
+    const auto owner = std::make_shared<runtime::Object>();
+    runtime.stage().addEventListener(runtime::event::ENTER_FRAME, *owner,
+                                     [&](runtime::Event&) { scene->update(frame++); });
+    const auto nextFrame = [&] {
+        for (const int before = frame; frame == before;) {
+            if (!runtime.step()) {
+                throw std::runtime_error("the runtime quit");
+            }
+        }
+    };
+    while (frame < options.warmUp) {
+        nextFrame();
+    }
+    const auto paintedBefore = runtime.painter().counters().pixelsPainted;
+    bench::FrameTimes times;
+    for (int i = 0; i < options.frames; ++i) {
+        const auto start = Clock::now();
+        nextFrame();
+        times.add(millisecondsSince(start));
+    }
+    const auto painted = runtime.painter().counters().pixelsPainted - paintedBefore;
+    const platform::Canvas canvas = platform.screen().canvas();
+    platform.screen().present({});
+    const double cold = coldFrame(runtime, canvas);
+    const double copy = plainCopy(canvas.size.width, canvas.size.height);
+    const double share = double(painted) / (double(canvas.size.width) * canvas.size.height * options.frames);
+    fmt::print(
+        "{:6} {}x{}: median {:6.2f} ms  p99 {:6.2f} ms  worst {:6.2f} ms  cold {:7.2f} ms  copy {:5.2f} ms  "
+        "painted {:5.1f}%  peak {} MiB\n",
+        options.scene, canvas.size.width, canvas.size.height, times.median(), times.percentile(0.99), times.worst(),
+        cold, copy, 100 * share, peakKibibytes() / 1024);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app{"Times frames of a scene painted by the runtime"};
+    app.add_option("--scene", options.scene, "street, menu or still")
+        ->check(CLI::IsMember({"street", "menu", "still"}));
+    app.add_option("--width", options.width, "canvas width in pixels")->check(CLI::PositiveNumber);
+    app.add_option("--height", options.height, "canvas height in pixels")->check(CLI::PositiveNumber);
+    app.add_option("--frames", options.frames, "frames timed")->check(CLI::PositiveNumber);
+    app.add_option("--warm-up", options.warmUp, "frames run before timing")->check(CLI::NonNegativeNumber);
+    app.add_option("--sheet", options.sheet, "the street's SVG sheet, for street and still");
+    CLI11_PARSE(app, argc, argv);
+    if (options.scene != "menu" && options.sheet.empty()) {
+        std::cerr << "bench: the street needs --sheet\n";
+        return 2;
+    }
+    try {
+        return run(options);
+    } catch (const std::exception& error) {
+        std::cerr << "bench: " << error.what() << '\n';
+        return 1;
+    }
+}
