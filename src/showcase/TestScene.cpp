@@ -202,13 +202,16 @@ void TestScene::onJump(runtime::Event&) {
     runtime::TweenOptions rise{.time = JUMP_SECONDS, .transition = runtime::easing::outQuad};
     rise.owner = m_character->life();
     rise.onComplete = [this] {
-        auto down = runtime::displayProperty(*m_character, "y", GROUND);
         runtime::TweenOptions fall{.time = JUMP_SECONDS, .transition = runtime::easing::outBounce};
         fall.owner = m_character->life();
         fall.onComplete = [this] { showHero("cheer"); };
-        m_runtime.tweener().addTween(m_character.get(), {*down}, fall);
+        if (auto down = runtime::displayProperty(*m_character, "y", GROUND)) {
+            m_runtime.tweener().addTween(m_character.get(), {*down}, fall);
+        }
     };
-    m_runtime.tweener().addTween(m_character.get(), {*up}, rise);
+    if (up) {
+        m_runtime.tweener().addTween(m_character.get(), {*up}, rise);
+    }
 }
 
 void TestScene::onStarBegin(runtime::TouchEvent& event) {

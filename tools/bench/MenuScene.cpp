@@ -63,7 +63,8 @@ MenuScene::MenuScene(runtime::Stage& stage, std::shared_ptr<runtime::LoadedLibra
         auto button =
             made(*m_widgets, "wide_button", {{"width", fmt::format("{}", BUTTON_WIDTH)}, {"label", LABELS[i]}});
         button->setX(middleX + (i % 2 == 0 ? -COLUMN_GAP : COLUMN_GAP) / 2);
-        button->setY(FIRST_BUTTON_Y + ROW_GAP * static_cast<double>(i / 2));
+        const std::size_t row = i / 2;
+        button->setY(FIRST_BUTTON_Y + ROW_GAP * static_cast<double>(row));
         stage.addChild(button);
         m_buttons.push_back(button);
     }

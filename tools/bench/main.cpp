@@ -109,8 +109,10 @@ int run(const Options& options) {
     const auto owner = std::make_shared<runtime::Object>();
     runtime.stage().addEventListener(runtime::event::ENTER_FRAME, *owner,
                                      [&](runtime::Event&) { scene->update(frame++); });
+    // Steps the loop until the per-frame listener has counted one more frame.
     const auto nextFrame = [&] {
-        for (const int before = frame; frame == before;) {
+        const int before = frame;
+        while (frame == before) {
             if (!runtime.step()) {
                 throw std::runtime_error("the runtime quit");
             }

@@ -214,7 +214,9 @@ void DesktopInput::onMouseButton(const SDL_MouseButtonEvent& event, std::vector<
         m_mouseFinger = m_nextId++;
         touch({Phase::Begin, *m_mouseFinger, x, y}, events);
     } else if (event.button == SDL_BUTTON_LEFT && !down && m_mouseFinger) {
-        touch({Phase::End, *std::exchange(m_mouseFinger, std::nullopt), x, y}, events);
+        const int finger = *m_mouseFinger;
+        m_mouseFinger.reset();
+        touch({Phase::End, finger, x, y}, events);
     }
 }
 

@@ -135,6 +135,7 @@ void TouchRouter::end(int id, Point at) {
 
 void TouchRouter::endAll() {
     std::vector<std::pair<int, Point>> down;
+    down.reserve(m_fingers.size());
     for (const auto& [id, finger] : m_fingers) {
         down.emplace_back(id, finger.at);
     }

@@ -177,6 +177,7 @@ std::shared_ptr<DisplayObject> ClipBuilder::child(const ResolvedChild& resolved,
     object->setFlatten(resolved.flatten);
     if (!resolved.filters.empty()) {
         std::vector<Filter> filters;
+        filters.reserve(resolved.filters.size());
         for (const auto& filter : resolved.filters) {
             filters.push_back(filterOf(filter));
         }

@@ -25,12 +25,16 @@ LibraryTimeline::LibraryTimeline(std::shared_ptr<const library::ResolvedClip> cl
 }
 
 void LibraryTimeline::place(DisplayObject& object, const library::Placement& placement, double frame, bool all) {
-    if (writes(placement.x, all)) {
-        object.animate(Animated::X, placement.x->valueAt(frame));
-    }
-    if (writes(placement.y, all)) {
-        object.animate(Animated::Y, placement.y->valueAt(frame));
-    }
+    const auto write = [&](const std::optional<library::Track>& track, Animated property) {
+        if (track && (all || track->animated)) {
+            object.animate(property, track->valueAt(frame));
+        }
+    };
+    write(placement.x, Animated::X);
+    write(placement.y, Animated::Y);
+    write(placement.rotation, Animated::Rotation);
+    write(placement.skewX, Animated::SkewX);
+    write(placement.alpha, Animated::Alpha);
     if (writes(placement.scale, all) || writes(placement.scaleX, all) || writes(placement.scaleY, all)) {
         const double both = at(placement.scale, frame, 1);
         if (placement.scaleX || placement.scale) {
@@ -40,17 +44,9 @@ void LibraryTimeline::place(DisplayObject& object, const library::Placement& pla
             object.animate(Animated::ScaleY, both * at(placement.scaleY, frame, 1));
         }
     }
-    if (writes(placement.rotation, all)) {
-        object.animate(Animated::Rotation, placement.rotation->valueAt(frame));
-    }
-    if (writes(placement.skewX, all)) {
-        object.animate(Animated::SkewX, placement.skewX->valueAt(frame));
-    }
-    if (writes(placement.alpha, all)) {
-        object.animate(Animated::Alpha, placement.alpha->valueAt(frame));
-    }
-    if (placement.tint && (all || (placement.tintAmount && placement.tintAmount->animated))) {
-        object.animateColorTransform(ColorTransform::tint(placement.tint->rgb(), at(placement.tintAmount, frame, 1)));
+    const auto& tint = placement.tint;
+    if (tint && (all || (placement.tintAmount && placement.tintAmount->animated))) {
+        object.animateColorTransform(ColorTransform::tint(tint->rgb(), at(placement.tintAmount, frame, 1)));
     }
 }
 
