@@ -16,7 +16,6 @@ namespace {
 
 /// Only a safety net: a new request or a cancellation wakes the worker at once.
 constexpr int POLL_MS = 1000;
-constexpr int IDLE_POLL_MS = 3600 * 1000;
 
 using Answer = std::function<void(const platform::HttpResponse&)>;
 
@@ -133,8 +132,7 @@ private:
             int active = 0;
             curl_multi_perform(m_multi, &active);
             takeAnswers();
-            // Idle, it sleeps until a request wakes it.
-            curl_multi_poll(m_multi, nullptr, 0, m_running.empty() ? IDLE_POLL_MS : POLL_MS, nullptr);
+            curl_multi_poll(m_multi, nullptr, 0, POLL_MS, nullptr);
         }
     }
 
