@@ -351,13 +351,17 @@ void DebugConsole::listCmd(const Arguments& arguments) {
     Trace(line, TYPE_ECHO);
 }
 
-void DebugConsole::saveLogCmd(const Arguments&) {
+std::string DebugConsole::logText() const {
     std::string content;
     for (const auto& line : m_log) {
         content += line + "\n";
     }
+    return content;
+}
+
+void DebugConsole::saveLogCmd(const Arguments&) {
     if (runtime::Runtime::exists()) {
-        runtime::Runtime::current().platform().files().offerToSave("log.txt", content);
+        runtime::Runtime::current().platform().files().offerToSave("log.txt", logText());
     }
 }
 

@@ -66,6 +66,8 @@ public:
     bool isOpen() const { return m_isOpen; }
     /// Every traced line, as "level: text", whether shown or not.
     const std::vector<std::string>& log() const { return m_log; }
+    /// The whole log as a text, each line followed by a line feed.
+    std::string logText() const;
     const std::shared_ptr<runtime::TextField>& textZone() const { return m_textZone; }
     const std::shared_ptr<runtime::TextField>& inputZone() const { return m_inputZone; }
     const runtime::TextFormat& basicTxtFormat() const { return m_basicTxtFormat; }
