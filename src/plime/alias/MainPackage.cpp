@@ -2,11 +2,13 @@
 
 #include "plime/PlimSettings.hpp"
 #include "plime/events/CEventManager.hpp"
+#include "plime/tools/DebugConsole.hpp"
 
 namespace plime {
 
 MainPackage::MainPackage() {
     m_aliases.insert_or_assign("Settings", ClassRef::of<PlimSettings>());
+    m_aliases.insert_or_assign("Console", ClassRef::of<DebugConsole>());
     m_aliases.insert_or_assign("EventManager", ClassRef::of<CEventManager>());
 }
 
