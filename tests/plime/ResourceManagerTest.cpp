@@ -20,12 +20,11 @@ struct ResourceManagerTest : RuntimeTest {
     std::vector<std::string> events;
 
     void recordEvents() {
-        for (const char* type : {CResourceEvent::FILE_COMPLETE, CResourceEvent::FILE_ERROR,
-                                 CResourceEvent::PACK_PROGRESS, CResourceEvent::PACK_COMPLETE,
-                                 CResourceEvent::QUEUE_COMPLETE}) {
-            resources.addEventListener(type, *listener, [this](runtime::Event& event) {
-                events.push_back(event.type());
-            });
+        for (const char* type :
+             {CResourceEvent::FILE_COMPLETE, CResourceEvent::FILE_ERROR, CResourceEvent::PACK_PROGRESS,
+              CResourceEvent::PACK_COMPLETE, CResourceEvent::QUEUE_COMPLETE}) {
+            resources.addEventListener(type, *listener,
+                                       [this](runtime::Event& event) { events.push_back(event.type()); });
         }
     }
     bool settle() {
@@ -56,8 +55,9 @@ TEST_F(ResourceManagerTest, OneUrlIsReadOnceAndSharedByItsLoads) {
     // Loaded before: the earlier id, whatever id is asked for, answered from memory 10 frames later.
     bool again = false;
     const int before = frames;
-    const auto third = resources.load(DICTIONARY, CResourceManager::CURRENT_DOMAIN,
-                                      [&](const CResourceObject& r) { again = r.success; }, "another_id");
+    const auto third = resources.load(
+        DICTIONARY, CResourceManager::CURRENT_DOMAIN, [&](const CResourceObject& r) { again = r.success; },
+        "another_id");
     EXPECT_EQ(third, first);
     ASSERT_TRUE(runUntil([&] { return again; }));
     EXPECT_EQ(frames - before, CResourceManager::CACHED_ANSWER_FRAMES);
@@ -127,13 +127,12 @@ TEST_F(ResourceManagerTest, ALibraryBuildsItsClipsUntilUnloaded) {
 
 TEST_F(ResourceManagerTest, APackReportsEachFileAndCompletesDespiteFailures) {
     recordEvents();
-    const auto pack = resources.loadPack({DICTIONARY, "i18n/xx/i18n.xml", "i18n/en/i18n.xml"}, "current_domain",
-                                         "start");
+    const auto pack =
+        resources.loadPack({DICTIONARY, "i18n/xx/i18n.xml", "i18n/en/i18n.xml"}, "current_domain", "start");
     EXPECT_EQ(pack, "start");
     std::shared_ptr<CResourceObject> completed;
-    resources.addEventListener(CResourceEvent::PACK_COMPLETE, *listener, [&](runtime::Event& event) {
-        completed = static_cast<CResourceEvent&>(event).data();
-    });
+    resources.addEventListener(CResourceEvent::PACK_COMPLETE, *listener,
+                               [&](runtime::Event& event) { completed = static_cast<CResourceEvent&>(event).data(); });
     ASSERT_TRUE(settle());
     const auto status = resources.getPackStatus(pack);
     ASSERT_TRUE(status);

@@ -429,21 +429,19 @@ void CResourceManager::unloadPack(std::string_view packID) {
 }
 
 void CResourceManager::cancelPack(std::string_view packID) {
-    std::vector<std::string> ids;
-    for (const auto& entry : m_currentList) {
-        if (entry.packID == packID) {
-            ids.push_back(entry.ID);
-        }
-    }
-    for (const auto& id : ids) {
-        cancelEntry(id);
-    }
+    cancelWhere([&](const CQueuedFileObject& entry) { return entry.packID == packID; });
 }
 
 void CResourceManager::cancelAll() {
+    cancelWhere([](const CQueuedFileObject&) { return true; });
+}
+
+void CResourceManager::cancelWhere(const std::function<bool(const CQueuedFileObject&)>& match) {
     std::vector<std::string> ids;
     for (const auto& entry : m_currentList) {
-        ids.push_back(entry.ID);
+        if (match(entry)) {
+            ids.push_back(entry.ID);
+        }
     }
     for (const auto& id : ids) {
         cancelEntry(id);

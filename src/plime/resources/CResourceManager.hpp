@@ -111,6 +111,7 @@ private:
     void packAnswered(const std::shared_ptr<CResourceObject>& record, bool success);
     void leaveRunningList(const std::string& id);
     void cancelEntry(const std::string& id);
+    void cancelWhere(const std::function<bool(const CQueuedFileObject&)>& match);
     void onFrame(runtime::Event& event);
     void forEachRecord(std::string_view id, const std::function<void(LoaderRecord&)>& visit);
     void removeRecords(const std::function<bool(const LoaderRecord&)>& match, bool clearData);

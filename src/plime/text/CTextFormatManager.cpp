@@ -168,7 +168,7 @@ int CTextFormatManager::adjustTextSizeToTextField(runtime::TextField& field, boo
         size += by;
         changeSizeToTextField(field, size);
     };
-    if (field.textWidth() > 0 && field.textHeight() > 0 && boxHeight > 0) {
+    if (!field.text().empty() && field.textHeight() > 0 && boxHeight > 0) {
         if (boxWidth / boxHeight >= field.textWidth() / field.textHeight()) {
             if (field.textHeight() > boxHeight) {
                 while (field.textHeight() > boxHeight && size > min) {
