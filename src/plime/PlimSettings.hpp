@@ -17,6 +17,8 @@ public:
 
     /// Reads the base launch parameters; only the first call counts, and a null one does nothing.
     virtual void parseLaunchVars(const platform::LaunchParameters* vars);
+    /// The application's `DEBUG` flag, which only its settings class holds.
+    virtual bool isDebug() const { return false; }
 
     std::optional<platform::LaunchParameters> m_LaunchVars;
     std::string VERSION = "1";
