@@ -1,1 +1,0 @@
-// The game's own code; its folders fill as it is written.
