@@ -72,8 +72,10 @@ void CAudioManagerClient::setVolumeFx(double volume, const std::string& id) {
 void CAudioManagerClient::applySettings() {
     mixer().registerGroup(SOUND_GROUP_ID);
     mixer().registerGroup(MUSIC_GROUP_ID);
-    mixer().setVolume(setting(&plime::PlimSettings::MUSIC_MUTE) == 1 ? 0 : MUSIC_VOLUME_MAX, std::string(MUSIC_GROUP_ID));
-    mixer().setVolume(setting(&plime::PlimSettings::SOUND_MUTE) == 1 ? 0 : SOUND_VOLUME_MAX, std::string(SOUND_GROUP_ID));
+    mixer().setVolume(setting(&plime::PlimSettings::MUSIC_MUTE) == 1 ? 0 : MUSIC_VOLUME_MAX,
+                      std::string(MUSIC_GROUP_ID));
+    mixer().setVolume(setting(&plime::PlimSettings::SOUND_MUTE) == 1 ? 0 : SOUND_VOLUME_MAX,
+                      std::string(SOUND_GROUP_ID));
 }
 
 void CAudioManagerClient::playSoundButton() {

@@ -23,7 +23,8 @@ std::int32_t muteSetting(std::int32_t PlimSettings::*field) {
 
 const std::string& drawFrom(const std::vector<std::string>& names) {
     const double r = runtime::Runtime::current().platform().clock().random();
-    return names[std::min(names.size() - 1, static_cast<std::size_t>(std::floor(r * static_cast<double>(names.size()))))];
+    return names[std::min(names.size() - 1,
+                          static_cast<std::size_t>(std::floor(r * static_cast<double>(names.size()))))];
 }
 
 } // namespace

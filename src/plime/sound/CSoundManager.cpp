@@ -40,8 +40,8 @@ CSoundGroupObject& CSoundManager::group(const std::string& id) {
 }
 
 std::string CSoundManager::newId() const {
-    const double stamp = std::floor(runtime::Runtime::current().now()) +
-                         std::floor(device().clock().random() * ID_RANDOM_RANGE);
+    const double stamp =
+        std::floor(runtime::Runtime::current().now()) + std::floor(device().clock().random() * ID_RANDOM_RANGE);
     return std::to_string(static_cast<std::int64_t>(stamp));
 }
 

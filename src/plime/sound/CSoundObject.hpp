@@ -16,7 +16,11 @@ public:
 
     CSoundObject(std::string id, std::string kind, platform::SoundSource source, std::int32_t passes,
                  double modifier = 1)
-        : ID(std::move(id)), type(std::move(kind)), sound(std::move(source)), loops(passes), volumeModifier(modifier),
+        : ID(std::move(id)),
+          type(std::move(kind)),
+          sound(std::move(source)),
+          loops(passes),
+          volumeModifier(modifier),
           loopsLeft(passes) {}
 
     const std::string ID;

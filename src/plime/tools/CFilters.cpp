@@ -43,10 +43,10 @@ void CFilters::addDropShadowOnClip(runtime::DisplayObject* object, std::uint32_t
                                    double distance, double strength, double blurX, double blurY, int quality,
                                    bool inner, bool knockout) {
     if (object != nullptr) {
-        append(*object, runtime::DropShadowFilter{.glow = glow(color, alpha, strength, blurX, blurY, quality, inner,
-                                                               knockout),
-                                                  .angle = angle,
-                                                  .distance = distance});
+        append(*object,
+               runtime::DropShadowFilter{.glow = glow(color, alpha, strength, blurX, blurY, quality, inner, knockout),
+                                         .angle = angle,
+                                         .distance = distance});
     }
 }
 
@@ -83,8 +83,26 @@ void CFilters::cleanClipFX(runtime::DisplayObject* object) {
 
 void CFilters::desaturateClip(runtime::DisplayObject& object) {
     runtime::ColorMatrixFilter grey;
-    grey.matrix = {RED_WEIGHT, GREEN_WEIGHT, BLUE_WEIGHT, 0, 0, RED_WEIGHT, GREEN_WEIGHT, BLUE_WEIGHT, 0, 0,
-                   RED_WEIGHT, GREEN_WEIGHT, BLUE_WEIGHT, 0, 0, 0,          0,            0,           1, 0};
+    grey.matrix = {RED_WEIGHT,
+                   GREEN_WEIGHT,
+                   BLUE_WEIGHT,
+                   0,
+                   0,
+                   RED_WEIGHT,
+                   GREEN_WEIGHT,
+                   BLUE_WEIGHT,
+                   0,
+                   0,
+                   RED_WEIGHT,
+                   GREEN_WEIGHT,
+                   BLUE_WEIGHT,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   1,
+                   0};
     append(object, grey);
 }
 

@@ -10,8 +10,8 @@ CTimer::CTimer() : m_scheduler(runtime::Runtime::current().scheduler()) {}
 
 std::uint32_t CTimer::addTimer(double delay, std::int32_t count, Callback call, Callback step) {
     const std::uint32_t id = m_idCounter++;
-    m_timersParams.push_back(
-        Entry{.ID = id, .delay = delay, .count = count, .callBackFct = std::move(call), .callBackFctStep = std::move(step)});
+    m_timersParams.push_back(Entry{
+        .ID = id, .delay = delay, .count = count, .callBackFct = std::move(call), .callBackFctStep = std::move(step)});
     if (!m_timer && !m_cleaned) {
         m_timer = m_scheduler.every(TIME_STEP, *this, [this] { tick(); });
     }
@@ -118,8 +118,8 @@ void CTimer::visit(std::uint32_t id) {
 }
 
 CTimer::Entry* CTimer::find(std::uint32_t id) {
-    auto found = std::find_if(m_timersParams.begin(), m_timersParams.end(),
-                              [id](const Entry& entry) { return entry.ID == id; });
+    auto found =
+        std::find_if(m_timersParams.begin(), m_timersParams.end(), [id](const Entry& entry) { return entry.ID == id; });
     return found != m_timersParams.end() ? &*found : nullptr;
 }
 

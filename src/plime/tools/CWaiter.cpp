@@ -26,8 +26,8 @@ void CWaiter::wait(std::function<void()> call, std::int32_t frames,
     auto waiter = std::make_shared<CWaiter>(std::move(call), frames);
     waiter->m_cont = source;
     // The listener holds the waiter: nothing else does, and it goes when the listener is removed.
-    waiter->m_listener =
-        source->addEventListener(runtime::event::ENTER_FRAME, *waiter, [waiter](runtime::Event&) { waiter->onFrame(); });
+    waiter->m_listener = source->addEventListener(runtime::event::ENTER_FRAME, *waiter,
+                                                  [waiter](runtime::Event&) { waiter->onFrame(); });
 }
 
 void CWaiter::onFrame() {

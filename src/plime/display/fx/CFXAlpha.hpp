@@ -9,8 +9,9 @@ namespace plime {
 class CFXAlpha final : public CFX {
 public:
     /// A null easing is linear.
-    static std::shared_ptr<CFXAlpha> start(std::shared_ptr<runtime::DisplayObject> target, const CFXAlphaObject& settings,
-                                     double seconds, Callback callback = {}, runtime::Easing equation = nullptr) {
+    static std::shared_ptr<CFXAlpha> start(std::shared_ptr<runtime::DisplayObject> target,
+                                           const CFXAlphaObject& settings, double seconds, Callback callback = {},
+                                           runtime::Easing equation = nullptr) {
         return launch<CFXAlpha>(settings.pause, std::move(target), settings, seconds, std::move(callback), equation);
     }
 
@@ -22,9 +23,10 @@ protected:
 
 private:
     friend class CFX;
-    CFXAlpha(std::shared_ptr<runtime::DisplayObject> target, const CFXAlphaObject& settings, double seconds, Callback callback,
-       runtime::Easing equation)
-        : CFX(std::move(target), seconds, std::move(callback), equation != nullptr ? equation : runtime::easing::linear),
+    CFXAlpha(std::shared_ptr<runtime::DisplayObject> target, const CFXAlphaObject& settings, double seconds,
+             Callback callback, runtime::Easing equation)
+        : CFX(std::move(target), seconds, std::move(callback),
+              equation != nullptr ? equation : runtime::easing::linear),
           m_object(settings) {}
 
     CFXAlphaObject m_object;

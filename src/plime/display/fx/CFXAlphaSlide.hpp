@@ -9,9 +9,11 @@ namespace plime {
 class CFXAlphaSlide final : public CFX {
 public:
     /// A null easing is exponential ease-out.
-    static std::shared_ptr<CFXAlphaSlide> start(std::shared_ptr<runtime::DisplayObject> target, const CFXAlphaSlideObject& settings,
-                                     double seconds, Callback callback = {}, runtime::Easing equation = nullptr) {
-        return launch<CFXAlphaSlide>(settings.pause, std::move(target), settings, seconds, std::move(callback), equation);
+    static std::shared_ptr<CFXAlphaSlide> start(std::shared_ptr<runtime::DisplayObject> target,
+                                                const CFXAlphaSlideObject& settings, double seconds,
+                                                Callback callback = {}, runtime::Easing equation = nullptr) {
+        return launch<CFXAlphaSlide>(settings.pause, std::move(target), settings, seconds, std::move(callback),
+                                     equation);
     }
 
     const CFXAlphaSlideObject& object() const { return m_object; }
@@ -22,9 +24,10 @@ protected:
 
 private:
     friend class CFX;
-    CFXAlphaSlide(std::shared_ptr<runtime::DisplayObject> target, const CFXAlphaSlideObject& settings, double seconds, Callback callback,
-       runtime::Easing equation)
-        : CFX(std::move(target), seconds, std::move(callback), equation != nullptr ? equation : runtime::easing::outExpo),
+    CFXAlphaSlide(std::shared_ptr<runtime::DisplayObject> target, const CFXAlphaSlideObject& settings, double seconds,
+                  Callback callback, runtime::Easing equation)
+        : CFX(std::move(target), seconds, std::move(callback),
+              equation != nullptr ? equation : runtime::easing::outExpo),
           m_object(settings) {}
 
     CFXAlphaSlideObject m_object;

@@ -9,8 +9,9 @@ namespace plime {
 class CFXSlide final : public CFX {
 public:
     /// A null easing is exponential ease-out.
-    static std::shared_ptr<CFXSlide> start(std::shared_ptr<runtime::DisplayObject> target, const CFXSlideObject& settings,
-                                     double seconds, Callback callback = {}, runtime::Easing equation = nullptr) {
+    static std::shared_ptr<CFXSlide> start(std::shared_ptr<runtime::DisplayObject> target,
+                                           const CFXSlideObject& settings, double seconds, Callback callback = {},
+                                           runtime::Easing equation = nullptr) {
         return launch<CFXSlide>(settings.pause, std::move(target), settings, seconds, std::move(callback), equation);
     }
 
@@ -22,9 +23,10 @@ protected:
 
 private:
     friend class CFX;
-    CFXSlide(std::shared_ptr<runtime::DisplayObject> target, const CFXSlideObject& settings, double seconds, Callback callback,
-       runtime::Easing equation)
-        : CFX(std::move(target), seconds, std::move(callback), equation != nullptr ? equation : runtime::easing::outExpo),
+    CFXSlide(std::shared_ptr<runtime::DisplayObject> target, const CFXSlideObject& settings, double seconds,
+             Callback callback, runtime::Easing equation)
+        : CFX(std::move(target), seconds, std::move(callback),
+              equation != nullptr ? equation : runtime::easing::outExpo),
           m_object(settings) {}
 
     CFXSlideObject m_object;

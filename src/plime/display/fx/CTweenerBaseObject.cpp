@@ -51,15 +51,16 @@ void CTweenerBaseObject::start(runtime::DisplayObject& target) const {
         }
     }
     const std::string scope = target.name().empty() ? "a display object" : target.name();
-    runtime::Runtime::current().tweener().addTween(&target, std::move(moved),
-                                                   runtime::TweenOptions{.time = time,
-                                                                         .delay = delay,
-                                                                         .useFrames = useFrames,
-                                                                         .transition = transition,
-                                                                         .onStart = guarded(onStart, scope, onError),
-                                                                         .onUpdate = guarded(onUpdate, scope, onError),
-                                                                         .onComplete = guarded(onComplete, scope, onError),
-                                                                         .owner = target.life()});
+    runtime::Runtime::current().tweener().addTween(
+        &target, std::move(moved),
+        runtime::TweenOptions{.time = time,
+                              .delay = delay,
+                              .useFrames = useFrames,
+                              .transition = transition,
+                              .onStart = guarded(onStart, scope, onError),
+                              .onUpdate = guarded(onUpdate, scope, onError),
+                              .onComplete = guarded(onComplete, scope, onError),
+                              .owner = target.life()});
 }
 
 } // namespace plime
