@@ -1,0 +1,31 @@
+#include "client/sound/CSoundManagerClient.hpp"
+
+#include "client/sound/CSoundCompletedEvent.hpp"
+#include "plime/events/CEventManager.hpp"
+
+namespace client {
+
+void CSoundManagerClient::setVolumeFx(double volume, const std::string& id) {
+    const auto found = getSoundFromList(SEARCH_BY_ID, id);
+    if (found && found->soundObject->channel) {
+        found->soundObject->channelVolume = volume;
+        found->soundObject->channel->setVolume(volume);
+    }
+}
+
+void CSoundManagerClient::channelSoundCompleteHandler(const platform::AudioChannel* channel) {
+    const auto found = getSoundFromList(SEARCH_BY_CHANNEL, channel);
+    if (!found) {
+        return;
+    }
+    const plime::CSoundObject& sound = *found->soundObject;
+    const bool last = sound.loops != 0 && sound.loopsLeft <= 1;
+    const std::string id = sound.ID;
+    plime::CSoundManager::channelSoundCompleteHandler(channel);
+    if (last) {
+        CSoundCompletedEvent completed(id);
+        plime::CEventManager::getInstance().dispatchEvent(completed);
+    }
+}
+
+} // namespace client
