@@ -7,7 +7,7 @@ from dataclasses import dataclass, replace
 from pathlib import Path
 
 import score
-from model import LOUDNESS, Layer, Mix, Sound, SoundError, Synth
+from model import LOUDNESS, PROMPT, Layer, Mix, Sound, SoundError, Synth
 from outline import Line, read_outline, substitute
 
 SCORES = {"tune": score.tune, "drums": score.drums, "comp": score.comp}
@@ -77,7 +77,8 @@ class Recipe:
             seconds["loop"] = score.duration(settings)
         elif words:
             raise SoundError(f"unknown option {words[0]}")
-        return Sound(name, line.place, LOUDNESS[kind], self._mix(line.children, {}, settings, 0), **seconds)
+        content = self._mix(line.children, {}, settings, 0)
+        return Sound(name, line.place, LOUDNESS[kind], content, **seconds, prompt=kind in PROMPT)
 
     def _mix(self, lines: list[Line], values: Values, settings: Values, depth: int) -> Layer:
         if not lines:
