@@ -1,4 +1,4 @@
-"""Checks the game's own sounds. MIRTEL_GENERATED_DIR is where the build rendered them, MIRTEL_SOUNDFONT the soundfont."""
+"""Checks the game's own sounds. MIRTEL_GENERATED_DIR is where the build rendered them, with MIRTEL_SOUNDFONT."""
 
 import os
 import re
@@ -38,15 +38,16 @@ LONGEST_HOLE = 0.015
 
 def decode(path: Path) -> tuple[array, array]:
     """The left and right samples."""
-    raw = array("f", subprocess.run(["sox", path, "-t", "f32", "-r", str(RATE), "-"], capture_output=True, check=True).stdout)
+    command = ["sox", path, "-t", "f32", "-r", str(RATE), "-"]
+    raw = array("f", subprocess.run(command, capture_output=True, check=True).stdout)
     return raw[0::2], raw[1::2]
 
 
 def loudness(path: Path) -> float:
     """The level of the loudest tenth of a second, deaf to the lowest notes as the ear is, in dB of full scale."""
-    report = subprocess.run(
-        ["sox", path, "-n", "highpass", "120", "pad", "0.5", "0.2", "stats", "-w", "0.1"], capture_output=True, text=True
-    ).stderr
+    # The padding lets the windows see a sound shorter than a few of them.
+    command = ["sox", path, "-n", "highpass", "120", "pad", "0.5", "0.2", "stats", "-w", "0.1"]
+    report = subprocess.run(command, capture_output=True, text=True).stderr
     return float(re.search(r"^RMS Pk dB\s+(\S+)", report, re.MULTILINE)[1])
 
 
@@ -83,7 +84,8 @@ class CommonLibraryTest(unittest.TestCase):
                     # Two passes back to back, as the player hears them.
                     joined = side[-RATE // 2 :] + side[: RATE // 2]
                     quiet = max(map(abs, side)) * 10 ** (QUIET_DB / 20)
-                    hole = max(len(run) for run in re.split("1+", "".join("0" if abs(x) < quiet else "1" for x in joined)))
+                    sound = "".join("0" if abs(sample) < quiet else "1" for sample in joined)
+                    hole = max(len(run) for run in re.split("1+", sound))
                     self.assertLess(hole / RATE, LONGEST_HOLE)
                     steps = sorted(abs(side[index + 1] - side[index]) for index in range(len(side) - 1))
                     self.assertLessEqual(abs(side[0] - side[-1]), steps[len(steps) * 99 // 100])
@@ -102,7 +104,9 @@ class KitTest(unittest.TestCase):
         grooves = re.findall(r"^define (\w+):", (KIT / "drums.kit").read_text(), re.MULTILINE)
         self.assertGreaterEqual(len(organs), len(gestures))
         lines = ["include sound/kit/all.kit"]
-        lines += [f"voice V_{organ}: {gestures[index % len(gestures)]} {organ}" for index, (organ, _) in enumerate(organs)]
+        # The gestures go round the organs, so that every organ and every gesture plays once at least.
+        for index, (organ, _) in enumerate(organs):
+            lines.append(f"voice V_{organ}: {gestures[index % len(gestures)]} {organ}")
         lines += [f"voice I_{name}: {name} c2e2g4 |" for name in instruments]
         lines += [f"music A_{name} chords=C+G: {name} ghic" for name in accompaniments]
         lines += [f"music G_{name} bars=2: {name}" for name in grooves]

@@ -92,6 +92,7 @@ class SoundToolTest(unittest.TestCase):
             "effect BAD: beep": r"expected \(pitch\)",
             "effect BAD: beep high": "cannot work out",
             "define echo: echo\neffect BAD: echo": "calls itself",
+            "define BAD from: beep {from}": "cannot be called from",
             "effect BAD: beep 200\neffect BAD: beep 300": "same name",
             "effect GOOD: beep 200\neffect BAD: beep 200": "identical to GOOD",
         }

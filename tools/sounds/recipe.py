@@ -2,6 +2,7 @@
 
 from __future__ import annotations
 
+from keyword import iskeyword
 import re
 from dataclasses import dataclass, replace
 from pathlib import Path
@@ -66,7 +67,10 @@ class Recipe:
         elif name in self._macros:
             raise SoundError("defined twice")
         else:
-            pairs = (word.partition("=") for word in words)
+            pairs = [word.partition("=") for word in words]
+            # Arithmetic in braces is read as Python, where such a name cannot stand.
+            if reserved := [key for key, _, _ in pairs if iskeyword(key)]:
+                raise SoundError(f"a parameter cannot be called {reserved[0]}")
             self._macros[name] = Macro({key: value if sign else None for key, sign, value in pairs}, line.children)
 
     def _sound(self, kind: str, name: str, words: list[str], line: Line) -> Sound:
