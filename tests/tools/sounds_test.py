@@ -86,10 +86,13 @@ class SoundToolTest(unittest.TestCase):
             "effect BAD: beep 200 -> vol 0": "silent",
             "effect BAD: beep 200 -> gain 30": "clipped",
             "effect BAD: beep 200 -> lowpass nonsense": "sox",
+            "music BAD loop=1: beep 200 seconds=0.9": r"falls silent for 1\d\d ms where the loop starts again",
+            "effect BAD: beep 200 -> pad 0.05": r"starts 5\d ms late",
             "effect BAD: boop 200": "cannot play",
-            "effect BAD: beep": "expected (pitch)",
+            "effect BAD: beep": r"expected \(pitch\)",
             "effect BAD: beep high": "cannot work out",
             "define echo: echo\neffect BAD: echo": "calls itself",
+            "define BAD from: beep {from}": "cannot be called from",
             "effect BAD: beep 200\neffect BAD: beep 300": "same name",
             "effect GOOD: beep 200\neffect BAD: beep 200": "identical to GOOD",
         }
@@ -97,7 +100,7 @@ class SoundToolTest(unittest.TestCase):
             with self.subTest(recipe):
                 report = self.build(recipe, status=1)
                 self.assertRegex(report, r"fx\.sounds:\d+: BAD: ")
-                self.assertIn(message, report)
+                self.assertRegex(report, message)
 
     def test_a_missing_or_broken_soundfont_fails_the_build(self):
         (self.root / "broken.sf2").write_text("not a soundfont")

@@ -6,6 +6,8 @@ from dataclasses import dataclass, field
 
 # The loudest moment of each class of sound, in dB of full scale.
 LOUDNESS = {"effect": -15, "voice": -16, "cue": -16, "soft": -20, "music": -21, "bed": -26}
+# The classes that answer the player, and so must start at once.
+PROMPT = {"effect", "soft"}
 
 
 class SoundError(Exception):
@@ -44,6 +46,7 @@ class Sound:
     content: Layer
     loop: float | None = None
     length: float | None = None
+    prompt: bool = False
 
     def error(self, message: object) -> SoundError:
         return SoundError(f"{self.place}: {self.name}: {message}")

@@ -2,12 +2,13 @@
 
 from __future__ import annotations
 
+from keyword import iskeyword
 import re
 from dataclasses import dataclass, replace
 from pathlib import Path
 
 import score
-from model import LOUDNESS, Layer, Mix, Sound, SoundError, Synth
+from model import LOUDNESS, PROMPT, Layer, Mix, Sound, SoundError, Synth
 from outline import Line, read_outline, substitute
 
 SCORES = {"tune": score.tune, "drums": score.drums, "comp": score.comp}
@@ -66,7 +67,10 @@ class Recipe:
         elif name in self._macros:
             raise SoundError("defined twice")
         else:
-            pairs = (word.partition("=") for word in words)
+            pairs = [word.partition("=") for word in words]
+            # Arithmetic in braces is read as Python, where such a name cannot stand.
+            if reserved := [key for key, _, _ in pairs if iskeyword(key)]:
+                raise SoundError(f"a parameter cannot be called {reserved[0]}")
             self._macros[name] = Macro({key: value if sign else None for key, sign, value in pairs}, line.children)
 
     def _sound(self, kind: str, name: str, words: list[str], line: Line) -> Sound:
@@ -77,7 +81,8 @@ class Recipe:
             seconds["loop"] = score.duration(settings)
         elif words:
             raise SoundError(f"unknown option {words[0]}")
-        return Sound(name, line.place, LOUDNESS[kind], self._mix(line.children, {}, settings, 0), **seconds)
+        content = self._mix(line.children, {}, settings, 0)
+        return Sound(name, line.place, LOUDNESS[kind], content, **seconds, prompt=kind in PROMPT)
 
     def _mix(self, lines: list[Line], values: Values, settings: Values, depth: int) -> Layer:
         if not lines:

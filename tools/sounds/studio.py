@@ -1,9 +1,12 @@
 """Renders one sound with abc2midi, FluidSynth and SoX."""
 
 import itertools
+import os
 import re
 import subprocess
+import threading
 from array import array
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from model import Layer, Mix, Sound, SoundError, Synth, Tune
@@ -18,6 +21,15 @@ LAYER_LOUDNESS = -36
 SYNTH_PEAK = -18
 SILENCE = -70
 PEAK_CEILING = -2
+# How far below its loudness a sound counts as silent, for the two checks below.
+QUIET = -50
+# A loop may not fall silent this long where it starts again: the ear hears a hole.
+SEAM_GAP = 0.015
+# An effect answers a tap: its sound must start within this time.
+ONSET = 0.01
+
+# Layers render in parallel, and so do sounds: this keeps the programs running at once to the machine's cores.
+_PROCESSES = threading.BoundedSemaphore(os.cpu_count() or 1)
 
 # A rough model of the ear: deaf to the lowest notes, keen on high ones. The padding lets `stats` see a short sound.
 EAR = ("highpass", "-1", 120, "treble", 3, "pad", 0.5, 0.2, "stats", "-w", 0.1)
@@ -26,7 +38,8 @@ EAR = ("highpass", "-1", 120, "treble", 3, "pad", 0.5, 0.2, "stats", "-w", 0.1)
 class Studio:
     def __init__(self, soundfont: Path, scratch: Path):
         self._soundfont = soundfont
-        self._names = (scratch / str(number) for number in itertools.count())
+        self._scratch = scratch
+        self._numbers = itertools.count()
 
     def render(self, sound: Sound) -> bytes:
         """The sound as an Ogg Vorbis file."""
@@ -34,6 +47,11 @@ class Studio:
         if sound.loop:
             _fold(take, sound.loop)
         peak, loudness = _measure(take)
+        quiet = 10 ** ((loudness + QUIET) / 20)
+        if sound.loop and (gap := _seam_gap(take, quiet)) >= SEAM_GAP:
+            raise SoundError(f"falls silent for {gap * 1000:.0f} ms where the loop starts again")
+        if sound.prompt and (onset := _onset(take, quiet)) > ONSET:
+            raise SoundError(f"starts {onset * 1000:.0f} ms late")
         effects = ["gain", min(sound.loudness - loudness, PEAK_CEILING - peak)]
         if sound.length:
             effects += ["fade", "h", 0, sound.length, sound.length / 5]
@@ -48,7 +66,8 @@ class Studio:
         return ogg.read_bytes()
 
     def _file(self, suffix: str) -> Path:
-        return next(self._names).with_suffix(suffix)
+        # A count's next() is atomic, so layers rendering at once never share a name.
+        return self._scratch / f"{next(self._numbers)}{suffix}"
 
     def _layer(self, layer: Layer) -> Path:
         match layer.source:
@@ -65,10 +84,10 @@ class Studio:
 
     def _mix(self, layers: tuple[Layer, ...]) -> tuple[list, list]:
         """SoX's inputs and effects that lay the layers side by side as channels, delay them and sum them."""
+        with ThreadPoolExecutor(len(layers)) as pool:
+            takes = list(pool.map(self._leveled, layers))
         inputs, delays, volumes = [], [], []
-        for layer in layers:
-            take = self._layer(layer)
-            volume = 10 ** ((LAYER_LOUDNESS - _measure(take)[1] + layer.gain) / 20)
+        for layer, (take, volume) in zip(layers, takes):
             for offset in layer.offsets:
                 inputs += [*RAW, take]
                 delays += [offset] * CHANNELS
@@ -78,6 +97,11 @@ class Studio:
             for side in range(CHANNELS)
         ]
         return ["-M"] * (len(volumes) > 1) + inputs, ["delay", *delays, "remix", "-m", *sums]
+
+    def _leveled(self, layer: Layer) -> tuple[Path, float]:
+        """The layer's take, and the volume that brings it to the loudness of the others, plus its gain."""
+        take = self._layer(layer)
+        return take, 10 ** ((LAYER_LOUDNESS - _measure(take)[1] + layer.gain) / 20)
 
     def _perform(self, abc: str) -> Path:
         if not self._soundfont.is_file():
@@ -100,6 +124,26 @@ def _fold(take: Path, seconds: float) -> None:
     for index in range(size, len(samples)):
         samples[index % size] += samples[index]
     take.write_bytes(samples[:size].tobytes())
+
+
+def _frames_below(samples, quiet: float, order) -> int:
+    """How many frames in this order of indices, from the first on, stay under the level."""
+    for count, index in enumerate(order):
+        if any(abs(samples[index * CHANNELS + side]) >= quiet for side in range(CHANNELS)):
+            return count
+    return len(order)
+
+
+def _seam_gap(take: Path, quiet: float) -> float:
+    """The seconds of silence that the end of one pass and the start of the next make together."""
+    samples = array("f", take.read_bytes())
+    frames = range(len(samples) // CHANNELS)
+    return (_frames_below(samples, quiet, frames[::-1]) + _frames_below(samples, quiet, frames)) / RATE
+
+
+def _onset(take: Path, quiet: float) -> float:
+    samples = array("f", take.read_bytes())
+    return _frames_below(samples, quiet, range(len(samples) // CHANNELS)) / RATE
 
 
 def _trim_tail(threshold: int) -> list:
@@ -126,7 +170,8 @@ def _sox(*arguments) -> str:
 
 def _run(*command, faults: str) -> str:
     try:
-        result = subprocess.run([str(word) for word in command], capture_output=True, text=True, errors="replace")
+        with _PROCESSES:
+            result = subprocess.run([str(word) for word in command], capture_output=True, text=True, errors="replace")
     except OSError as error:
         raise SoundError(f"cannot run {command[0]}: {error.strerror}") from None
     report = result.stdout + result.stderr

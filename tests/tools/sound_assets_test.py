@@ -1,0 +1,127 @@
+"""Checks the game's own sounds. MIRTEL_GENERATED_DIR is where the build rendered them, with MIRTEL_SOUNDFONT."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+from array import array
+from pathlib import Path
+from xml.etree import ElementTree
+
+ROOT = Path(__file__).resolve().parents[2]
+KIT = ROOT / "assets" / "sound" / "kit"
+COMMON = Path(os.environ["MIRTEL_GENERATED_DIR"]) / "sound"
+RATE = 44100
+
+# The names that the game plays from the common library, by what they are.
+MUSIC = ["MIRTEL_GLIMBA_MUSIQUE_MENU"]
+BUTTONS = [
+    "BUTTON_PRESS",
+    "BOUTONS_DEFAULT_1",
+    "BOUTONS_DEFAULT_2",
+    "BOUTON_MENU_PAUSE_CONTINUE",
+    "BOUTON_PAUSE",
+    "BOUTON_MENU_PAUSE_QUITTER",
+    "BOUTON_AGENDA_Retour",
+]
+CUES = ["CINE_INTRO_DU_JEU"]
+
+# An effect is over before the next tap, and music is this far under the softest of them.
+LONGEST_EFFECT = 0.6
+MUSIC_UNDER_EFFECTS_DB = 4
+# Silence, for the seam: this far under the peak, in dB.
+QUIET_DB = -50
+LONGEST_HOLE = 0.015
+
+
+def decode(path: Path) -> tuple[array, array]:
+    """The left and right samples."""
+    command = ["sox", path, "-t", "f32", "-r", str(RATE), "-"]
+    raw = array("f", subprocess.run(command, capture_output=True, check=True).stdout)
+    return raw[0::2], raw[1::2]
+
+
+def loudness(path: Path) -> float:
+    """The level of the loudest tenth of a second, deaf to the lowest notes as the ear is, in dB of full scale."""
+    # The padding lets the windows see a sound shorter than a few of them.
+    command = ["sox", path, "-n", "highpass", "120", "pad", "0.5", "0.2", "stats", "-w", "0.1"]
+    report = subprocess.run(command, capture_output=True, text=True).stderr
+    return float(re.search(r"^RMS Pk dB\s+(\S+)", report, re.MULTILINE)[1])
+
+
+class CommonLibraryTest(unittest.TestCase):
+    def file(self, name: str) -> Path:
+        return COMMON / "sound_common" / f"{name}.ogg"
+
+    def test_lists_every_name_that_the_game_plays(self):
+        library = ElementTree.parse(COMMON / "sound_common.clips").getroot()
+        listed = {sound.get("name") for sound in library.iter("sound")}
+        self.assertLessEqual({*MUSIC, *BUTTONS, *CUES}, listed)
+        for name in listed:
+            self.assertTrue(self.file(name).is_file(), name)
+
+    def test_buttons_answer_at_once_and_briefly_and_music_sits_under_them(self):
+        softest = 0.0
+        for name in BUTTONS:
+            with self.subTest(name):
+                left, right = decode(self.file(name))
+                peak = max(map(abs, left + right))
+                start = next(index for index, sample in enumerate(left) if abs(sample) > peak / 100)
+                self.assertLess(start / RATE, 0.005)
+                self.assertLess(len(left) / RATE, LONGEST_EFFECT)
+                self.assertLess(peak, 10 ** (-1 / 20))
+                softest = min(softest, loudness(self.file(name)))
+        for name in MUSIC:
+            with self.subTest(name):
+                self.assertLess(loudness(self.file(name)), softest - MUSIC_UNDER_EFFECTS_DB)
+
+    def test_the_music_loops_with_neither_a_hole_nor_a_click(self):
+        for name in MUSIC:
+            with self.subTest(name):
+                for side in decode(self.file(name)):
+                    # Two passes back to back, as the player hears them.
+                    joined = side[-RATE // 2 :] + side[: RATE // 2]
+                    quiet = max(map(abs, side)) * 10 ** (QUIET_DB / 20)
+                    sound = "".join("0" if abs(sample) < quiet else "1" for sample in joined)
+                    hole = max(len(run) for run in re.split("1+", sound))
+                    self.assertLess(hole / RATE, LONGEST_HOLE)
+                    steps = sorted(abs(side[index + 1] - side[index]) for index in range(len(side) - 1))
+                    self.assertLessEqual(abs(side[0] - side[-1]), steps[len(steps) * 99 // 100])
+                    self.assertGreater(len(side) / RATE, 15)
+
+
+class KitTest(unittest.TestCase):
+    def test_every_organ_instrument_gesture_and_groove_plays(self):
+        organs = re.findall(r"^define (\w+) notes: tune (\d+)", (KIT / "organs.kit").read_text(), re.MULTILINE)
+        programs = [program for _, program in organs]
+        self.assertEqual(len(set(programs)), len(programs), "two organs share an instrument")
+
+        gestures = re.findall(r"^define (\w+) organ", (KIT / "voices.kit").read_text(), re.MULTILINE)
+        instruments = re.findall(r"^define (\w+) notes:", (KIT / "instruments.kit").read_text(), re.MULTILINE)
+        accompaniments = re.findall(r"^define (\w+) pattern:", (KIT / "instruments.kit").read_text(), re.MULTILINE)
+        grooves = re.findall(r"^define (\w+):", (KIT / "drums.kit").read_text(), re.MULTILINE)
+        self.assertGreaterEqual(len(organs), len(gestures))
+        lines = ["include sound/kit/all.kit"]
+        # The gestures go round the organs, so that every organ and every gesture plays once at least.
+        for index, (organ, _) in enumerate(organs):
+            lines.append(f"voice V_{organ}: {gestures[index % len(gestures)]} {organ}")
+        lines += [f"voice I_{name}: {name} c2e2g4 |" for name in instruments]
+        lines += [f"music A_{name} chords=C+G: {name} ghic" for name in accompaniments]
+        lines += [f"music G_{name} bars=2: {name}" for name in grooves]
+
+        with tempfile.TemporaryDirectory() as folder:
+            assets = Path(folder) / "assets"
+            (assets / "sound").mkdir(parents=True)
+            (assets / "sound" / "kit").symlink_to(KIT)
+            (assets / "kit_test.sounds").write_text("\n".join(lines) + "\n")
+            # Renders into the build's own cache, so that a second run costs nothing.
+            command = [sys.executable, "-B", ROOT / "tools" / "sounds", assets, Path(folder) / "out"]
+            command += ["--soundfont", os.environ["MIRTEL_SOUNDFONT"]]
+            result = subprocess.run(command, capture_output=True, text=True)
+            self.assertEqual(result.returncode, 0, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
