@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "SoundFixture.hpp"
 #include "plime/PlimSettings.hpp"
 #include "plime/alias/Factory.hpp"
 #include "plime/alias/MainPackage.hpp"
 #include "plime/sound/CAudioManager.hpp"
 #include "plime/sound/CSoundManager.hpp"
-#include "SoundFixture.hpp"
 
 namespace plime {
 namespace {
@@ -72,8 +72,8 @@ TEST_F(SoundManagerTest, GroupWideToggleAndStopReachSoundsThatShareAnId) {
     mixer().playFromLibrary("SHORT", 0, 1, "b", "late");
     mixer().togglePause();
     EXPECT_EQ(platform.audio().playing().size(), 3U);
-    for (const auto& sound : mixer().getSoundFromList(CSoundManager::SEARCH_BY_ID, std::string("same"))
-                                 ->soundGroupObject->soundList) {
+    for (const auto& sound :
+         mixer().getSoundFromList(CSoundManager::SEARCH_BY_ID, std::string("same"))->soundGroupObject->soundList) {
         EXPECT_FALSE(sound->isPaused);
     }
 
