@@ -52,6 +52,22 @@ void LibraryTimeline::place(DisplayObject& object, const library::Placement& pla
 
 void LibraryTimeline::layOut(MovieClip& clip, double frame) const {
     layOutChildren(clip, m_clip->children, frame);
+    layOutMask(clip, m_clip->mask, frame);
+}
+
+void LibraryTimeline::layOutMask(Sprite& holder, const std::shared_ptr<const library::ResolvedChild>& mask,
+                                 double frame) {
+    // A mask is written like a group: its children follow the timeline of the clip that holds it.
+    if (!mask || !holder.mask()) {
+        return;
+    }
+    place(*holder.mask(), mask->placement, frame, false);
+    if (const auto* group = std::get_if<library::Group>(&mask->content)) {
+        if (auto* stencil = dynamic_cast<Sprite*>(holder.mask().get())) {
+            layOutChildren(*stencil, group->children, frame);
+            layOutMask(*stencil, group->mask, frame);
+        }
+    }
 }
 
 void LibraryTimeline::layOutChildren(Sprite& holder, const std::vector<library::ResolvedChild>& children,
@@ -67,7 +83,9 @@ void LibraryTimeline::layOutChildren(Sprite& holder, const std::vector<library::
         const auto& object = holder.timelineChild(depth);
         place(*object, child.placement, frame, false);
         if (const auto* group = std::get_if<library::Group>(&child.content)) {
-            layOutChildren(static_cast<Sprite&>(*object), group->children, frame);
+            auto& inner = static_cast<Sprite&>(*object);
+            layOutChildren(inner, group->children, frame);
+            layOutMask(inner, group->mask, frame);
         }
     }
 }

@@ -28,6 +28,7 @@ public:
 
 private:
     static void layOutChildren(Sprite& holder, const std::vector<library::ResolvedChild>& children, double frame);
+    static void layOutMask(Sprite& holder, const std::shared_ptr<const library::ResolvedChild>& mask, double frame);
 
     std::shared_ptr<const library::ResolvedClip> m_clip;
     std::vector<FrameLabel> m_labels;

@@ -5,6 +5,7 @@
 #include "runtime/display/Sprite.hpp"
 #include "runtime/display/TextField.hpp"
 #include "runtime/events/TouchEvent.hpp"
+#include "runtime/paint/Painter.hpp"
 #include "support/Stepping.hpp"
 
 namespace runtime {
@@ -68,6 +69,22 @@ TEST_F(DisplayOnScreen, MasksClipAndSnapshotsReadExactPixels) {
     runtime.stage().addChild(shown);
     runFor(50);
     EXPECT_EQ(pixelAt(510, 510), 0xFF00FF00u) << "a bitmap copies its pixels as they are";
+}
+
+TEST_F(DisplayOnScreen, AMaskInsideWhatItMasksClipsItOnScreenAndInSnapshots) {
+    auto content = square(0xFF0000, 100, 100, 200);
+    auto mask = std::make_shared<Shape>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawRect(50, 50, 100, 100);
+    content->addChild(mask);
+    content->setMask(mask);
+    runtime.stage().addChild(content);
+    runFor(50);
+    EXPECT_EQ(pixelAt(200, 200), 0xFFFF0000u) << "inside the mask";
+    EXPECT_EQ(pixelAt(120, 120), 0xFF000000u) << "outside it, nothing";
+    const Image picture = runtime.painter().render(*content, Matrix{}, 200, 200);
+    EXPECT_EQ(picture.pixel(100, 100), 0xFFFF0000u);
+    EXPECT_EQ(picture.pixel(20, 20), 0u);
 }
 
 TEST_F(DisplayOnScreen, AGlowPaintsAroundTheObjectAndFollowsItWhenItMoves) {

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "runtime/display/MovieClip.hpp"
+#include "runtime/library/Libraries.hpp"
+#include "runtime/load/ClipBuilder.hpp"
+#include "runtime/paint/Painter.hpp"
+#include "support/Stepping.hpp"
+
+namespace runtime {
+namespace {
+
+struct ClipBuilderTest : ::testing::Test, headless::Stepping {
+    SheetCache sheets{platform.files()};
+    ClipBuilder builder{sheets};
+
+    std::shared_ptr<DisplayObject> build(const std::string& body, const std::string& name) {
+        auto library = library::test::library(body);
+        return builder.build(library.expand(name));
+    }
+};
+
+TEST_F(ClipBuilderTest, MasksOfClipsAndGroupsFollowTheTimelineAndClip) {
+    const auto clip = build(R"(
+        <clip name="masked" frames="2">
+          <rect left="0" top="0" width="200" height="200" fill="#FF0000"/>
+          <mask><rect left="50" top="50" width="100" height="100" x="1:0 2:50~hold"/></mask>
+        </clip>)",
+                            "masked");
+    Image picture = runtime.painter().render(*clip, Matrix{}, 200, 200);
+    EXPECT_EQ(picture.pixel(100, 100), 0xFFFF0000u) << "inside the mask";
+    EXPECT_EQ(picture.pixel(20, 20), 0u) << "outside it";
+    std::static_pointer_cast<MovieClip>(clip)->gotoAndStop(2);
+    picture = runtime.painter().render(*clip, Matrix{}, 200, 200);
+    EXPECT_EQ(picture.pixel(60, 100), 0u) << "the mask moved right with its track";
+    EXPECT_EQ(picture.pixel(160, 100), 0xFFFF0000u);
+
+    auto library = library::test::library(R"(
+        <clip name="grouped">
+          <group>
+            <rect left="0" top="0" width="200" height="200" fill="#0000FF"/>
+            <mask><rect left="100" top="0" width="100" height="200"/></mask>
+          </group>
+        </clip>)");
+    const auto grouped = builder.build(library.expand("grouped"));
+    picture = runtime.painter().render(*grouped, Matrix{}, 200, 200);
+    EXPECT_EQ(picture.pixel(50, 100), 0u);
+    EXPECT_EQ(picture.pixel(150, 100), 0xFF0000FFu);
+}
+
+} // namespace
+} // namespace runtime
