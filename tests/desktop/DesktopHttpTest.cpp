@@ -44,6 +44,10 @@ struct DesktopHttpTest : testing::Test {
         server.Get("/slow", [](const httplib::Request&, httplib::Response& r) { r.set_content("late", "text/plain"); });
         port = server.bind_to_any_port("127.0.0.1");
         serving = std::jthread([this] { server.listen_after_bind(); });
+        // A stop that comes before the server listens is lost, and the teardown would then wait for ever.
+        while (!server.is_running()) {
+            std::this_thread::yield();
+        }
     }
     void TearDown() override { server.stop(); }
 
