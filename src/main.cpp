@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     try {
         desktop::DesktopPlatform platform(options);
         runtime::Runtime runtime(platform);
-        const auto lang = options.parameters.find("lang");
-        const auto scene = showcase::TestScene::start(runtime, lang == options.parameters.end() ? "fr" : lang->second);
+        // Goes before the runtime, and the framework's shared objects with it.
+        const auto scene = showcase::TestScene::start(runtime);
         runtime.run();
     } catch (const std::exception& error) {
         std::cerr << "mirtel: " << error.what() << '\n';

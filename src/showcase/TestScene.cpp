@@ -2,36 +2,39 @@
 
 #include <cmath>
 
-#include "platform/Audio.hpp"
-#include "platform/Files.hpp"
+#include "client/config/Settings.hpp"
+#include "client/sound/CAudioManagerClient.hpp"
 #include "platform/Platform.hpp"
-#include "platform/Screen.hpp"
 #include "platform/System.hpp"
+#include "plime/Singletons.hpp"
+#include "plime/alias/Factory.hpp"
+#include "plime/debug/CDebug.hpp"
+#include "plime/display/CLayerManager.hpp"
+#include "plime/resources/CResourceManager.hpp"
+#include "plime/text/CDictionaryManager.hpp"
+#include "plime/text/CTextFormatManager.hpp"
+#include "plime/tools/CStepManager.hpp"
+#include "plime/tools/DebugConsole.hpp"
 #include "runtime/Runtime.hpp"
-#include "runtime/display/SimpleButton.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/display/TextField.hpp"
 #include "runtime/tween/DisplayTween.hpp"
+#include "showcase/ScenePackage.hpp"
 
 namespace showcase {
 
 namespace {
 
 const char* const LIBRARIES[] = {"art/sets", "art/widgets", "art/cast", "sound/sound_common"};
-
-/// What the scene says, in each language it speaks.
-const std::map<std::string, std::map<std::string, std::string>> WORDS{
-    {"fr",
-     {{"jump", "Saute !"},
-      {"panel",
-       "Appuie sur le bouton pour faire sauter le cœur. Fais glisser les étoiles, même à plusieurs "
-       "doigts : un clic droit en garde un posé."}}},
-    {"en",
-     {{"jump", "Jump!"},
-      {"panel",
-       "Press the button to make the heart jump. Drag the stars, with several fingers at once: a right "
-       "click keeps one down."}}},
-};
+constexpr const char* JUMP_KEY = "SHOWCASE_JUMP";
+constexpr const char* PANEL_KEY = "SHOWCASE_PANEL";
+constexpr const char* PANEL_FORMAT = "showcase_panel";
+constexpr const char* DISPLAY_FONT = "Souses";
+constexpr unsigned PANEL_COLOUR = 0x3A1F47;
+constexpr double PANEL_TEXT_SIZE = 34;
+/// The fitted panel text never grows past this, so that it reads as a panel and not a poster.
+constexpr int PANEL_TEXT_MAX = 40;
+constexpr double MUSIC_VOLUME = 0.8;
 
 constexpr double GROUND = 670;
 constexpr double JUMP_HEIGHT = 160;
@@ -39,43 +42,75 @@ constexpr double JUMP_SECONDS = 0.28;
 constexpr int STAR_COUNT = 3;
 constexpr double FRAME_RATE = 30;
 
+std::shared_ptr<client::Settings> settings() {
+    return plime::Factory::getSingleton<client::Settings>("Settings");
+}
+
 } // namespace
 
-std::shared_ptr<TestScene> TestScene::start(runtime::Runtime& runtime, std::string lang) {
-    auto scene = std::shared_ptr<TestScene>(new TestScene(runtime, std::move(lang)));
+std::shared_ptr<TestScene> TestScene::start(runtime::Runtime& runtime) {
+    auto scene = std::shared_ptr<TestScene>(new TestScene(runtime));
+    scene->setUp();
     scene->load();
     return scene;
 }
 
-TestScene::TestScene(runtime::Runtime& runtime, std::string lang)
-    : m_runtime(runtime), m_lang(WORDS.contains(lang) ? std::move(lang) : "fr") {}
+TestScene::TestScene(runtime::Runtime& runtime) : m_runtime(runtime) {}
 
-const std::string& TestScene::word(const std::string& key) const {
-    return WORDS.at(m_lang).at(key);
+TestScene::~TestScene() {
+    if (m_steps) {
+        m_steps->dispose();
+    }
+    plime::Singletons::tearDown();
+}
+
+void TestScene::setUp() {
+    plime::Factory::registerPackage(ScenePackage{});
+    settings()->parseLaunchVars(&m_runtime.platform().system().launchParameters());
+    const bool debug = settings()->DEBUG;
+
+    auto& layers = plime::CLayerManager::getInstance();
+    layers.setStage(m_runtime.stageShared());
+    layers.addLayers({LAYER_BASE, LAYER_CONSOLE});
+    plime::DebugConsole::ENABLE = debug;
+    if (auto console = plime::Factory::getSingleton<plime::DebugConsole>("Console")) {
+        console->init(m_runtime.stageShared(), LAYER_CONSOLE);
+    }
+    plime::CDebug::setLogMode(debug ? plime::CDebug::LOG_DETAIL : plime::CDebug::LOG_OFF);
+
+    plime::CTextFormatManager::getInstance().registerFormatFromScratch(PANEL_FORMAT, PANEL_COLOUR, PANEL_TEXT_SIZE,
+                                                                       "center", DISPLAY_FONT);
+    client::CAudioManagerClient::applySettings();
 }
 
 void TestScene::load() {
-    m_loadsLeft = static_cast<int>(std::size(LIBRARIES));
-    for (const char* path : LIBRARIES) {
-        m_runtime.loader().load(path, runtime::LoadKind::Library, *this,
-                                [this](const runtime::LoadResult& result) { loaded(result); });
-    }
+    std::vector<std::string> files(std::begin(LIBRARIES), std::end(LIBRARIES));
+    files.push_back("i18n/" + settings()->LANG + "/i18n.xml");
+    m_steps = std::make_shared<plime::CStepManager>();
+    m_steps->addLoadingStep(
+        "load", files, [this, files](const std::vector<std::string>& ids) { loaded(files, ids); }, false);
+    m_steps->addStep("build", [this] { build(); });
+    m_steps->start();
 }
 
-void TestScene::loaded(const runtime::LoadResult& result) {
-    if (result.success) {
-        m_libraries[result.url] = result.library;
-    } else {
-        m_runtime.platform().system().reportError(result.error);
-    }
-    if (--m_loadsLeft == 0) {
-        build();
+void TestScene::loaded(const std::vector<std::string>& files, const std::vector<std::string>& ids) {
+    auto& resources = plime::CResourceManager::getInstance();
+    for (std::size_t at = 0; at < ids.size(); ++at) {
+        const auto loader = resources.getLoader(ids[at]);
+        if (loader && loader->library) {
+            m_libraries.push_back(loader->library);
+        } else if (loader && loader->data) {
+            // A malformed dictionary adds nothing, and the keys show.
+            plime::CDictionaryManager::getInstance().addContent(*loader->data, plime::CDictionaryManager::CONTENT_XML);
+        } else {
+            m_runtime.platform().system().reportError("cannot load " + files[at]);
+        }
     }
 }
 
 std::shared_ptr<runtime::DisplayObject> TestScene::make(const std::string& name,
                                                         const runtime::library::Arguments& args) {
-    for (const auto& [path, library] : m_libraries) {
+    for (const auto& library : m_libraries) {
         if (library->hasDefinition(name)) {
             return library->create(name, args);
         }
@@ -83,31 +118,37 @@ std::shared_ptr<runtime::DisplayObject> TestScene::make(const std::string& name,
     return nullptr;
 }
 
+std::string TestScene::word(const std::string& key) const {
+    return plime::CDictionaryManager::getInstance().getContent(key);
+}
+
 void TestScene::build() {
     m_world = std::make_shared<runtime::Sprite>();
     if (auto street = make("set_street")) {
         m_world->addChild(street);
     }
-    addCharacter();
+    showHero("wave");
     addPanel();
-    addButton();
+    addJumpButton();
+    showPauseButton();
     addStars();
-    addChild(m_world);
+    plime::CLayerManager::getInstance().addChild(m_world, LAYER_BASE);
     auto& stage = m_runtime.stage();
     stage.setFrameRate(FRAME_RATE);
-    stage.addChild(sharedFromThis());
     stage.addEventListener(runtime::event::RESIZE, this, &TestScene::onResize);
     stage.addEventListener(runtime::event::ACTIVATE, this, &TestScene::onActivation);
     stage.addEventListener(runtime::event::DEACTIVATE, this, &TestScene::onActivation);
     fit();
+    client::CAudioManagerClient::playSFX(MUSIC, 0, "current_domain", MUSIC_VOLUME);
     m_ready = true;
 }
 
 void TestScene::fit() {
+    // Only the world is scaled: the console above it keeps the window's own size.
     const auto size = m_runtime.stage().size();
     const double scale = double(size.height) / DESIGN_HEIGHT;
-    setScale(scale);
-    setX(std::floor((size.width - DESIGN_WIDTH * scale) / 2));
+    m_world->setScale(scale);
+    m_world->setX(std::floor((size.width - DESIGN_WIDTH * scale) / 2));
 }
 
 std::shared_ptr<runtime::MovieClip> TestScene::hero(const std::string& pose) {
@@ -138,10 +179,6 @@ void TestScene::showHero(const std::string& pose) {
     m_world->addChildAt(actor, depth);
 }
 
-void TestScene::addCharacter() {
-    showHero("wave");
-}
-
 void TestScene::addPanel() {
     auto panel = make("panel", {{"width", "600"}, {"height", "230"}});
     if (!panel) {
@@ -150,23 +187,23 @@ void TestScene::addPanel() {
     panel->setX(850);
     panel->setY(250);
     auto text = std::make_shared<runtime::TextField>();
+    text->setName("panel_text");
     text->setWidth(540);
     text->setHeight(190);
     text->setX(-270);
     text->setY(-100);
-    text->setStyle(runtime::TextStyle{.size = 34,
-                                      .color = 0x3A1F47,
-                                      .align = runtime::TextAlign::Center,
-                                      .verticalAlign = runtime::VerticalAlign::Middle,
-                                      .wrap = true});
-    text->setText(word("panel"));
+    text->setStyle(runtime::TextStyle{.verticalAlign = runtime::VerticalAlign::Middle, .wrap = true});
     text->setTouchable(false);
+    const auto& formats = plime::CTextFormatManager::getInstance();
+    formats.applyFormat(PANEL_FORMAT, *text);
+    text->setText(word(PANEL_KEY));
+    plime::CTextFormatManager::adjustTextSizeToTextField(*text, false, 6, PANEL_TEXT_MAX);
     m_world->addChild(panel);
     static_cast<runtime::DisplayObjectContainer&>(*panel).addChild(text);
 }
 
-void TestScene::addButton() {
-    auto button = make("wide_button", {{"label", word("jump")}, {"colour", "#F0384F"}});
+void TestScene::addJumpButton() {
+    auto button = make("wide_button", {{"label", word(JUMP_KEY)}, {"colour", "#F0384F"}});
     if (!button) {
         return;
     }
@@ -175,6 +212,26 @@ void TestScene::addButton() {
     button->setY(470);
     button->addEventListener(runtime::TouchEvent::TOUCH_TAP, this, &TestScene::onJump);
     m_world->addChild(button);
+}
+
+void TestScene::showPauseButton() {
+    // The icon shows what a tap does next.
+    auto button = make("round_button", {{"icon", m_paused ? "play" : "pause"}, {"colour", "#7B4FA0"}});
+    if (!button) {
+        return;
+    }
+    button->setName("pause");
+    button->setX(1310);
+    button->setY(90);
+    button->addEventListener(runtime::TouchEvent::TOUCH_TAP, this, &TestScene::onPause);
+    if (m_pauseButton) {
+        const int depth = m_world->getChildIndex(m_pauseButton.get());
+        m_world->removeChild(m_pauseButton.get());
+        m_world->addChildAt(button, depth);
+    } else {
+        m_world->addChild(button);
+    }
+    m_pauseButton = button;
 }
 
 void TestScene::addStars() {
@@ -193,7 +250,7 @@ void TestScene::addStars() {
 }
 
 void TestScene::onJump(runtime::Event&) {
-    playSound("BUTTON_PRESS");
+    client::CAudioManagerClient::playSoundButton();
     if (!m_character || m_runtime.tweener().isTweening(m_character.get())) {
         return;
     }
@@ -212,6 +269,18 @@ void TestScene::onJump(runtime::Event&) {
     if (up) {
         m_runtime.tweener().addTween(m_character.get(), {*up}, rise);
     }
+}
+
+void TestScene::onPause(runtime::Event&) {
+    if (m_paused) {
+        client::CAudioManagerClient::resume();
+    } else {
+        client::CAudioManagerClient::pause();
+    }
+    m_paused = !m_paused;
+    showPauseButton();
+    // After the toggle, so that the button's own sound is not paused with the rest.
+    client::CAudioManagerClient::playSoundButton();
 }
 
 void TestScene::onStarBegin(runtime::TouchEvent& event) {
@@ -240,26 +309,6 @@ void TestScene::onResize(runtime::Event&) {
 void TestScene::onActivation(runtime::Event& event) {
     // In the background nothing is drawn, so the process can sleep.
     m_runtime.stage().setFrameRate(event.type() == runtime::event::ACTIVATE ? FRAME_RATE : 0);
-}
-
-void TestScene::playSound(const std::string& name) {
-    std::erase_if(m_sounds, [](const auto& channel) { return !channel; });
-    std::optional<std::string> file;
-    for (const auto& [path, library] : m_libraries) {
-        file = file ? file : library->soundFile(name);
-    }
-    if (!file) {
-        m_runtime.platform().system().reportError("no sound " + name);
-        return;
-    }
-    auto& platform = m_runtime.platform();
-    const platform::SoundSource source{name, platform.files().locateAsset(*file), nullptr};
-    const std::size_t slot = m_sounds.size();
-    m_sounds.push_back(platform.audio().play(source, 0, 1, [this, slot, life = life()] {
-        if (!life.expired() && slot < m_sounds.size()) {
-            m_sounds[slot].reset();
-        }
-    }));
 }
 
 } // namespace showcase

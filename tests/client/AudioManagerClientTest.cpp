@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "client/config/CEventWithParam.hpp"
+#include "client/config/EventClient.hpp"
 #include "client/sound/CAudioManagerClient.hpp"
-#include "client/sound/CSoundCompletedEvent.hpp"
 #include "client/sound/CSoundManagerClient.hpp"
 #include "plime/PlimSettings.hpp"
 #include "plime/SoundFixture.hpp"
@@ -17,8 +18,8 @@ struct AudioManagerClientTest : plime::SoundFixture {
         plime::SoundFixture::SetUp();
         CSoundManagerClient::getInstance();
         plime::CEventManager::getInstance().addEventListener(
-            CSoundCompletedEvent::SOUND_COMPLETED, *runtime.stageShared(), [this](runtime::Event& event) {
-                completed.push_back(std::any_cast<std::string>(dynamic_cast<plime::CDataEvent&>(event).data()));
+            EventClient::SOUND_COMPLETED, *runtime.stageShared(), [this](runtime::Event& event) {
+                completed.push_back(std::any_cast<std::string>(dynamic_cast<CEventWithParam&>(event).data()));
             });
     }
     std::shared_ptr<plime::PlimSettings> settings() {

@@ -104,6 +104,67 @@ TEST_F(DesktopAudioTest, PositionAdvancesAndTheEndArrivesOnTime) {
     }
 }
 
+/// The longest run of silent frames between the first sound and the last, in ms.
+double longestHole(const std::vector<std::int16_t>& stereo, int rate) {
+    // Far below the tone anywhere but at the odd sample next to a zero crossing.
+    constexpr int SILENT = 16;
+    const auto silent = [&](std::size_t frame) {
+        return std::abs(stereo[2 * frame]) <= SILENT && std::abs(stereo[2 * frame + 1]) <= SILENT;
+    };
+    const std::size_t frames = stereo.size() / 2;
+    std::size_t first = 0;
+    while (first < frames && silent(first)) {
+        ++first;
+    }
+    std::size_t last = frames;
+    while (last > first && silent(last - 1)) {
+        --last;
+    }
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (std::size_t frame = first; frame < last; ++frame) {
+        run = silent(frame) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return 1000.0 * static_cast<double>(longest) / rate;
+}
+
+TEST_F(DesktopAudioTest, ALoopPlayedAgainFromEachEndHasNoAudibleHole) {
+    // Stepped by the worker's service period, with each next pass started as soon as the end is taken, as the
+    // mixer does from its completion between frames.
+    constexpr double SERVICE_PERIOD = 4;
+    constexpr int PASSES = 3;
+    struct Case {
+        const char* name;
+        double seconds;
+    };
+    // Lengths that are no whole number of steps, so that each end falls inside a mixed block as it would live.
+    for (const Case& c : {Case{"short, decoded whole", 0.4567}, Case{"long, streamed", 2.3456}}) {
+        SCOPED_TRACE(c.name);
+        const std::string file = writeTone(root / (std::string(c.name) + ".ogg"), c.seconds, 2);
+        const platform::SoundSource source{c.name, file, nullptr};
+        std::vector<std::unique_ptr<platform::AudioChannel>> passes;
+        std::function<void()> playPass = [&] {
+            if (static_cast<int>(passes.size()) < PASSES) {
+                passes.push_back(audio.play(source, 0, 1, playPass));
+            }
+        };
+        playPass();
+        std::vector<std::int16_t> mixed;
+        const double total = PASSES * c.seconds * 1000 + 500;
+        for (double elapsed = 0; elapsed < total; elapsed += SERVICE_PERIOD) {
+            audio.step(SERVICE_PERIOD);
+            const auto& block = audio.device().lastRendered();
+            mixed.insert(mixed.end(), block.begin(), block.end());
+            runCompletions();
+        }
+        ASSERT_EQ(passes.size(), static_cast<std::size_t>(PASSES));
+        const double hole = longestHole(mixed, audio.device().rate());
+        RecordProperty(std::string("hole_ms_") + (c.seconds < 1 ? "short" : "long"), std::to_string(hole));
+        EXPECT_LT(hole, 15) << "the longest silence at a seam, in ms";
+    }
+}
+
 TEST_F(DesktopAudioTest, DestroyingTheChannelCancelsItsEnd) {
     const std::string file = writeTone(root / "tone.ogg", 0.2, 1);
     auto playing = audio.play({"tone", file, nullptr}, 0, 1, countEnd());

@@ -6,6 +6,8 @@
 #include "plime/alias/Factory.hpp"
 #include "plime/alias/MainPackage.hpp"
 #include "plime/debug/CDebug.hpp"
+#include "plime/display/CLayerManager.hpp"
+#include "plime/text/CTextFormatManager.hpp"
 #include "plime/tools/DebugConsole.hpp"
 #include "support/Stepping.hpp"
 
@@ -80,6 +82,24 @@ TEST_F(DebugConsoleTest, ASecondInitListensOnceAndStartsClosed) {
     EXPECT_EQ(runtime.stage().numChildren(), 1);
     press(key::INSERT);
     EXPECT_TRUE(console->isOpen()) << "one listener: a second would close it again at once";
+}
+
+TEST_F(DebugConsoleTest, ItGoesOnItsLayerWhenThereIsALayerStackAndRegistersItsFormat) {
+    auto& layers = CLayerManager::getInstance();
+    layers.setStage(runtime.stageShared());
+    layers.addLayers({"LAYER_BASE", "LAYER_CONSOLE"});
+    console->init(runtime.stageShared(), "LAYER_CONSOLE");
+    const auto info = layers.getChildInfo(*console);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->layerID, "LAYER_CONSOLE");
+    press(key::INSERT);
+    EXPECT_TRUE(console->isOpen()) << "keys still come from the stage";
+
+    const auto format = CTextFormatManager::getInstance().getFormat(DebugConsole::DEBUG_CONSOLE_TXT_FORMAT);
+    ASSERT_TRUE(format);
+    EXPECT_EQ(format->format->font, "ARIAL");
+    EXPECT_EQ(format->format->size, 12);
+    EXPECT_EQ(format->format->color, 0xFFFFFFu);
 }
 
 TEST_F(DebugConsoleTest, DisabledItNeverOpensButKeepsEveryLine) {

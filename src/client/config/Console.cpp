@@ -15,9 +15,8 @@ Console::Console() {
     TYPE_AVAILABLE[TYPE_WS] = true;
 }
 
-void Console::init(const std::shared_ptr<runtime::DisplayObjectContainer>& container,
-                   const std::shared_ptr<runtime::DisplayObjectContainer>& layer) {
-    DebugConsole::init(container, layer);
+void Console::init(const std::shared_ptr<runtime::DisplayObjectContainer>& container, const std::string& layerName) {
+    DebugConsole::init(container, layerName);
     registerCommand("showVersion",
                     [](DebugConsole& console, const Arguments&) { console.Trace(VERSION_TEXT, TYPE_INFO); });
 }

@@ -16,7 +16,7 @@ public:
     Console();
 
     void init(const std::shared_ptr<runtime::DisplayObjectContainer>& container,
-              const std::shared_ptr<runtime::DisplayObjectContainer>& layer = nullptr) override;
+              const std::string& layerName = "") override;
     /// Writes every line of the log, each followed by a line feed, to the settings' SAVE_PATH_ERROR under the
     /// documents. The previous file stays whole when that fails; the failure is logged, never thrown.
     void saveLog();

@@ -15,6 +15,7 @@ public:
     /// Reads the launch parameters, once. Wrong values convert without complaint; "signedRequest" is kept but never
     /// logged.
     void parseLaunchVars(const platform::LaunchParameters* vars) override;
+    bool isDebug() const override { return DEBUG; }
 
     /// "?1" on the first call after the parse, then "?2", and so on.
     std::string getVersion();

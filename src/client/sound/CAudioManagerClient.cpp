@@ -3,7 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "client/sound/CSoundCompletedEvent.hpp"
+#include "client/config/CEventWithParam.hpp"
+#include "client/config/EventClient.hpp"
 #include "client/sound/CSoundManagerClient.hpp"
 #include "plime/PlimSettings.hpp"
 #include "plime/alias/Factory.hpp"
@@ -104,8 +105,8 @@ void CAudioManagerClient::listenForCompletions() {
     s_listening = true;
     // The hub and the mixer go at tear-down, and the listener with them.
     plime::CEventManager::getInstance().addEventListener(
-        CSoundCompletedEvent::SOUND_COMPLETED, mixer(), [](runtime::Event& event) {
-            if (const auto* data = dynamic_cast<const plime::CDataEvent*>(&event)) {
+        EventClient::SOUND_COMPLETED, mixer(), [](runtime::Event& event) {
+            if (const auto* data = dynamic_cast<const CEventWithParam*>(&event)) {
                 const std::any value = data->data();
                 if (const auto* id = std::any_cast<std::string>(&value)) {
                     onSoundCompleted(*id);

@@ -1,6 +1,7 @@
 #include "client/sound/CSoundManagerClient.hpp"
 
-#include "client/sound/CSoundCompletedEvent.hpp"
+#include "client/config/CEventWithParam.hpp"
+#include "client/config/EventClient.hpp"
 #include "plime/events/CEventManager.hpp"
 
 namespace client {
@@ -23,7 +24,7 @@ void CSoundManagerClient::channelSoundCompleteHandler(const platform::AudioChann
     const std::string id = sound.ID;
     plime::CSoundManager::channelSoundCompleteHandler(channel);
     if (last) {
-        CSoundCompletedEvent completed(id);
+        CEventWithParam completed(EventClient::SOUND_COMPLETED, id);
         plime::CEventManager::getInstance().dispatchEvent(completed);
     }
 }

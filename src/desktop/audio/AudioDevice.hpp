@@ -25,6 +25,8 @@ public:
     const std::string& description() const { return m_description; }
     /// Loopback only: mixes this many frames and drops them, which moves every source on.
     void render(int frames);
+    /// Loopback only: what the last render() mixed, as interleaved 16-bit stereo frames.
+    const std::vector<std::int16_t>& lastRendered() const { return m_scratch; }
 
 private:
     void openLoopback();

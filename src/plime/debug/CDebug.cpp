@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "plime/Singletons.hpp"
 #include "plime/alias/Factory.hpp"
 #include "plime/debug/CDate.hpp"
 #include "plime/debug/ITrace.hpp"
@@ -58,6 +59,17 @@ std::string textOf(const std::any& value) {
 }
 
 } // namespace
+
+void CDebug::setLogMode(unsigned mode) {
+    s_logMode = mode;
+    if (!s_resetArmed) {
+        s_resetArmed = true;
+        Singletons::onTearDown([] {
+            s_logMode = LOG_DETAIL;
+            s_resetArmed = false;
+        });
+    }
+}
 
 std::string CDebug::callerTag(const std::source_location& caller) {
     std::string_view function = caller.function_name();

@@ -30,7 +30,8 @@ public:
     static inline bool LOG_TIME = false;
 
     static unsigned logMode() { return s_logMode; }
-    static void setLogMode(unsigned mode) { s_logMode = mode; }
+    /// Back to detailed when the application is torn down.
+    static void setLogMode(unsigned mode);
     /// Whether a line would be written at all: with logging off, callers need not even build the text.
     static bool enabled() { return s_logMode == LOG_SIMPLE || s_logMode == LOG_DETAIL; }
 
@@ -69,6 +70,7 @@ public:
 
 private:
     static inline unsigned s_logMode = LOG_DETAIL;
+    static inline bool s_resetArmed = false;
     static inline std::function<void(const std::string&, const std::string&)> s_pageConsole;
 };
 

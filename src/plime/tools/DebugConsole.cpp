@@ -6,10 +6,13 @@
 #include "platform/Files.hpp"
 #include "platform/Input.hpp"
 #include "plime/Singletons.hpp"
+#include "plime/display/CLayerManager.hpp"
+#include "plime/text/CTextFormatManager.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/display/Shape.hpp"
 #include "runtime/events/TextEvent.hpp"
 #include "runtime/events/TouchEvent.hpp"
+#include "runtime/text/Markup.hpp"
 
 namespace plime {
 
@@ -26,28 +29,6 @@ constexpr double CLOSE_SIZE = 10;
 /// The cross's distance from the right edge.
 constexpr double CLOSE_RIGHT = 11;
 constexpr double CLOSE_TOP = 1;
-
-/// A logged line is text, not markup: a "<" in a player's name must not swallow what follows.
-std::string escapeMarkup(const std::string& text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
 
 DebugConsole::Arguments splitAtBlanks(const std::string& line) {
     DebugConsole::Arguments pieces;
@@ -87,7 +68,7 @@ DebugConsole::DebugConsole() {
 }
 
 void DebugConsole::init(const std::shared_ptr<runtime::DisplayObjectContainer>& container,
-                        const std::shared_ptr<runtime::DisplayObjectContainer>& layer) {
+                        const std::string& layerName) {
     if (!container) {
         return;
     }
@@ -105,8 +86,13 @@ void DebugConsole::init(const std::shared_ptr<runtime::DisplayObjectContainer>& 
     m_offsetScroll = 0;
     m_commands = CommandTable{};
     createConsole();
-    const auto& on = layer ? layer : container;
-    on->addChild(sharedFromThis());
+    CTextFormatManager::getInstance().registerFormat(DEBUG_CONSOLE_TXT_FORMAT,
+                                                     std::make_shared<runtime::TextFormat>(m_basicTxtFormat));
+    if (!layerName.empty() && CLayerManager::exists()) {
+        CLayerManager::getInstance().addChild(sharedFromThis(), layerName);
+    } else {
+        container->addChild(sharedFromThis());
+    }
     registerBasicCmd();
 }
 
@@ -296,7 +282,7 @@ void DebugConsole::Trace(const std::string& text, int level) {
     const bool known = level >= 0 && level < static_cast<int>(TYPE_AVAILABLE.size());
     if (known && TYPE_AVAILABLE[static_cast<std::size_t>(level)]) {
         m_displayLog.push_back(std::string("<font color='") + TYPE_COLOR[static_cast<std::size_t>(level)] + "'>" +
-                               escapeMarkup(text) + "</font>");
+                               runtime::escapeMarkup(text) + "</font>");
     }
     m_offsetScroll = 0;
     if (m_isOpen) {

@@ -44,11 +44,12 @@ public:
 
     DebugConsole();
 
-    /// Listens to the container's keys and puts the console on top of `layer`, or of the container when no layer
-    /// is given; the overlay takes the size of the container's stage. Nothing happens for a null container. A
-    /// second call starts the console again (closed, with a new command table) without a second key listener.
+    /// Listens to the container's keys, registers its text format, and puts the console on top of the layer
+    /// `layerName` of the layer stack, or of the container when no layer stack exists or no name is given; the
+    /// overlay takes the size of the container's stage. Nothing happens for a null container. A second call starts
+    /// the console again (closed, with a new command table) without a second key listener.
     virtual void init(const std::shared_ptr<runtime::DisplayObjectContainer>& container,
-                      const std::shared_ptr<runtime::DisplayObjectContainer>& layer = nullptr);
+                      const std::string& layerName = "");
     /// Echoed and run like a typed line, but not kept in the history.
     virtual void launchDirectCmd(const std::string& line);
     void Trace(const std::string& text, int level) override;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/text/FontLibraryState.hpp"
+#include "runtime/text/Markup.hpp"
 
 namespace runtime {
 namespace {
@@ -16,41 +17,18 @@ constexpr double unitsPerInch = 72;
 // Line breaking and fallback fonts follow the context's language, which would otherwise come from the locale.
 constexpr const char* layoutLanguage = "en";
 
-std::string xmlEscaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
-
 /// The file name outranks every other property when Fontconfig matches, so the alias cannot land on another
 /// installed copy or weight of the same family.
 std::string aliasRule(std::string_view alias, std::string_view family, std::string_view file) {
     return "<?xml version=\"1.0\"?><fontconfig><match target=\"pattern\">"
            "<test name=\"family\"><string>" +
-           xmlEscaped(alias) +
+           escapeMarkup(alias) +
            "</string></test>"
            "<edit name=\"family\" mode=\"prepend\" binding=\"strong\"><string>" +
-           xmlEscaped(family) +
+           escapeMarkup(family) +
            "</string></edit>"
            "<edit name=\"file\" mode=\"assign\" binding=\"strong\"><string>" +
-           xmlEscaped(file) + "</string></edit></match></fontconfig>";
+           escapeMarkup(file) + "</string></edit></match></fontconfig>";
 }
 
 std::string familyOf(const std::string& file) {

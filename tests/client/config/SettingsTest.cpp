@@ -14,6 +14,7 @@ TEST_F(SettingsTest, NoParametersGiveTheGamesDefaults) {
     EXPECT_EQ(made->MUSIC_MUTE, 0);
     EXPECT_EQ(made->SOUND_MUTE, 0);
     EXPECT_FALSE(made->CHECK_POLICY);
+    EXPECT_FALSE(made->isDebug());
     EXPECT_FALSE(made->SECURITY_DOMAIN);
     EXPECT_TRUE(made->OFFLINE_MODE());
     EXPECT_EQ(made->SAVE_PATH, "data/plim/mirtel/file");
@@ -60,6 +61,12 @@ TEST_F(SettingsTest, EachKeyConvertsAsItSaysAndTheGamesKeysWin) {
          [](const Settings& s) {
              EXPECT_EQ(s.USERID, 115);
              EXPECT_FALSE(s.ISNEW);
+         }},
+        {"debug, seen by the framework too",
+         {{"debug", ""}},
+         [](const Settings& s) {
+             EXPECT_TRUE(s.DEBUG);
+             EXPECT_TRUE(static_cast<const plime::PlimSettings&>(s).isDebug()) << "resource packs version by it";
          }},
         {"user JSON but no object", {{"user", "[1, 2]"}}, [](const Settings& s) { EXPECT_EQ(s.USERID, 115); }},
         {"numbers that are not",
