@@ -116,7 +116,7 @@ std::shared_ptr<DisplayObject> boxOf(const library::Box& box) {
 } // namespace
 
 std::shared_ptr<DisplayObject> ClipBuilder::build(const std::shared_ptr<const ResolvedClip>& clip) {
-    auto made = instance(clip, Context{}, 0);
+    auto made = instance(clip, Context{});
     if (auto* movie = dynamic_cast<MovieClip*>(made.get())) {
         movie->start();
     }
@@ -124,14 +124,16 @@ std::shared_ptr<DisplayObject> ClipBuilder::build(const std::shared_ptr<const Re
 }
 
 std::shared_ptr<DisplayObject> ClipBuilder::instance(const std::shared_ptr<const ResolvedClip>& clip,
-                                                     const Context& context, double phase) {
+                                                     const Context& context) {
     if (!clip->button) {
-        return clipOf(clip, context, phase);
+        return clipOf(clip, context);
     }
     // Each state is an instance of the button's clip stopped on its frame.
     std::shared_ptr<DisplayObject> states[3];
     for (int frame = 1; frame <= 3; ++frame) {
-        auto state = clipOf(clip, context, 0);
+        Context still = context;
+        still.phase = 0;
+        auto state = clipOf(clip, still);
         auto* movie = static_cast<MovieClip*>(state.get());
         movie->start();
         movie->gotoAndStop(frame);
@@ -141,10 +143,10 @@ std::shared_ptr<DisplayObject> ClipBuilder::instance(const std::shared_ptr<const
 }
 
 std::shared_ptr<DisplayObject> ClipBuilder::clipOf(const std::shared_ptr<const ResolvedClip>& clip,
-                                                   const Context& context, double phase) {
+                                                   const Context& context) {
     auto movie = std::make_shared<MovieClip>(std::make_shared<LibraryTimeline>(clip));
     movie->setSpeed(context.speed);
-    movie->setPhase(phase);
+    movie->setPhase(context.phase);
     fill(*movie, clip->children, clip->mask, context);
     return movie;
 }
@@ -164,6 +166,7 @@ void ClipBuilder::fill(Sprite& holder, const std::vector<ResolvedChild>& childre
 std::shared_ptr<DisplayObject> ClipBuilder::child(const ResolvedChild& resolved, const Context& outer) {
     Context context = outer;
     context.speed *= resolved.speed;
+    context.phase += resolved.phase;
     if (resolved.color) {
         context.color = resolved.color->rgb();
     }
@@ -196,7 +199,7 @@ std::shared_ptr<DisplayObject> ClipBuilder::content(const ResolvedChild& resolve
                                                                   context.color);
                           },
                           [&](const library::Instance& instanceOf) -> std::shared_ptr<DisplayObject> {
-                              return instance(instanceOf.clip, context, resolved.phase);
+                              return instance(instanceOf.clip, context);
                           },
                           [&](const library::Group& group) -> std::shared_ptr<DisplayObject> {
                               auto holder = std::make_shared<Sprite>();

@@ -23,13 +23,15 @@ public:
 private:
     struct Context {
         double speed = 1;
+        /// Frames in that it and all inside it start.
+        double phase = 0;
         std::optional<std::uint32_t> color;
     };
 
     std::shared_ptr<DisplayObject> instance(const std::shared_ptr<const library::ResolvedClip>& clip,
-                                            const Context& context, double phase);
+                                            const Context& context);
     std::shared_ptr<DisplayObject> clipOf(const std::shared_ptr<const library::ResolvedClip>& clip,
-                                          const Context& context, double phase);
+                                          const Context& context);
     std::shared_ptr<DisplayObject> child(const library::ResolvedChild& child, const Context& context);
     std::shared_ptr<DisplayObject> content(const library::ResolvedChild& child, const Context& context);
     void fill(Sprite& holder, const std::vector<library::ResolvedChild>& children,

@@ -47,5 +47,19 @@ TEST_F(ClipBuilderTest, MasksOfClipsAndGroupsFollowTheTimelineAndClip) {
     EXPECT_EQ(picture.pixel(150, 100), 0xFF0000FFu);
 }
 
+TEST_F(ClipBuilderTest, APhaseStartsAClipAndAllInsideItThatManyFramesIn) {
+    auto library = library::test::library(R"(
+        <clip name="deep" frames="10"><rect width="10" height="10" x="1:0 10:90"/></clip>
+        <clip name="inner" frames="10"><child name="deep" use="deep"/></clip>
+        <clip name="outer"><child name="inner" use="inner" phase="3"/></clip>)");
+    const auto outer = std::static_pointer_cast<MovieClip>(builder.build(library.expand("outer")));
+    const auto inner = std::static_pointer_cast<MovieClip>(outer->getChildByName("inner"));
+    ASSERT_TRUE(inner);
+    const auto deep = std::static_pointer_cast<MovieClip>(inner->getChildByName("deep"));
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(inner->currentFrame(), 4);
+    EXPECT_EQ(deep->currentFrame(), 4);
+}
+
 } // namespace
 } // namespace runtime
