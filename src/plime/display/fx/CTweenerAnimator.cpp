@@ -52,9 +52,9 @@ void CTweenerAnimator::preprocess() {
             addKey(derived(key, "scaleX", key.value, false));
             // Without a size and a centre it can only scale, as "Zoom" does.
             addKey(derived(key, "scaleY", key.value, !centred()));
-            if (centred()) {
-                addKey(derived(key, "x", std::trunc(m_center->x - m_width * key.value / 2), false));
-                addKey(derived(key, "y", std::trunc(m_center->y - m_height * key.value / 2), true));
+            if (const auto& centre = m_center; centred() && centre) {
+                addKey(derived(key, "x", std::trunc(centre->x - m_width * key.value / 2), false));
+                addKey(derived(key, "y", std::trunc(centre->y - m_height * key.value / 2), true));
             }
         }
     }
