@@ -31,45 +31,61 @@ void narrow(double start, double step, double lo, double hi, double& from, doubl
     to = std::min(to, std::ceil(b) + 1);
 }
 
-/// d > 0. Divides in floating point, which is several times quicker than 64-bit integers here, then corrects the
-/// truncated quotient, a step off at most, so that it is exact.
-std::int64_t floorDiv(std::int64_t n, std::int64_t d) {
-    auto q = static_cast<std::int64_t>(static_cast<double>(n) / static_cast<double>(d));
-    while (q * d > n) {
-        --q;
-    }
-    while ((q + 1) * d <= n) {
-        ++q;
-    }
-    return q;
-}
-std::int64_t ceilDiv(std::int64_t n, std::int64_t d) {
-    return -floorDiv(-n, d);
-}
+/// The steps k >= 0 of one stride for which lo <= start + stride k < hi. A turned walk asks this at every band it
+/// crosses, so it divides by multiplying with the stride's inverse, worked out once, and then corrects the quotient.
+class Steps {
+public:
+    explicit Steps(std::int64_t stride)
+        : m_stride(stride), m_size(stride < 0 ? -stride : stride), m_inverse(stride != 0 ? 1.0 / double(m_size) : 0) {}
 
-/// The steps k >= 0 for which lo <= start + step k < hi, as [from, to), clamped to [0, most).
-void stepsWithin(std::int64_t start, std::int64_t step, std::int64_t lo, std::int64_t hi, std::int64_t most,
-                 std::int64_t& from, std::int64_t& to) {
-    if (step > 0) {
-        from = ceilDiv(lo - start, step);
-        to = ceilDiv(hi - start, step);
-    } else if (step < 0) {
-        from = floorDiv(start - hi, -step) + 1;
-        to = floorDiv(start - lo, -step) + 1;
-    } else {
-        const bool in = lo <= start && start < hi;
-        from = 0;
-        to = in ? most : 0;
+    /// As [from, to), clamped to [0, most).
+    void within(std::int64_t start, std::int64_t lo, std::int64_t hi, std::int64_t most, std::int64_t& from,
+                std::int64_t& to) const {
+        if (m_stride > 0) {
+            from = -floorDiv(start - lo);
+            to = -floorDiv(start - hi);
+        } else if (m_stride < 0) {
+            from = floorDiv(start - hi) + 1;
+            to = floorDiv(start - lo) + 1;
+        } else {
+            const bool in = lo <= start && start < hi;
+            from = 0;
+            to = in ? most : 0;
+        }
+        from = std::clamp<std::int64_t>(from, 0, most);
+        to = std::clamp<std::int64_t>(to, from, most);
     }
-    from = std::clamp<std::int64_t>(from, 0, most);
-    to = std::clamp<std::int64_t>(to, from, most);
-}
+
+private:
+    /// n / |stride|, rounded down.
+    std::int64_t floorDiv(std::int64_t n) const {
+        auto q = static_cast<std::int64_t>(static_cast<double>(n) * m_inverse);
+        while (q * m_size > n) {
+            --q;
+        }
+        while ((q + 1) * m_size <= n) {
+            ++q;
+        }
+        return q;
+    }
+
+    std::int64_t m_stride;
+    std::int64_t m_size;
+    double m_inverse;
+};
 
 /// One target row from `first` to `last`, where `walk` holds the source coordinates at `first`.
 class RowBlend {
 public:
-    RowBlend(std::uint32_t* out, const Sampler& sampler, const Walk& walk, int first, std::uint32_t alpha255)
-        : m_out(out), m_sampler(sampler), m_walk(walk), m_first(first), m_alpha(alpha255) {}
+    RowBlend(std::uint32_t* out, const Sampler& sampler, const Walk& walk, int first, std::uint32_t alpha255,
+             const Steps& alongU, const Steps& alongV)
+        : m_out(out),
+          m_sampler(sampler),
+          m_walk(walk),
+          m_first(first),
+          m_alpha(alpha255),
+          m_alongU(alongU),
+          m_alongV(alongV) {}
 
     Walk at(int x) const {
         return Walk{static_cast<std::int32_t>(m_walk.uAt(x - m_first)),
@@ -113,14 +129,14 @@ public:
                 band == lastBand ? std::numeric_limits<int>::max() / 2 : (band + 1) * InkBands::ROWS;
             std::int64_t stay = 0;
             std::int64_t leave = 0;
-            stepsWithin(w.v, w.dv, lowRow * one, highRow * one, to - x, stay, leave);
+            m_alongV.within(w.v, lowRow * one, highRow * one, to - x, stay, leave);
             const int bandEnd = x + static_cast<int>(std::max<std::int64_t>(leave, 1));
             const InkBands::Span& columns = ink.of(band);
             if (columns.left < columns.right) {
                 // Either tap, x or x + 1, on an inked column.
                 std::int64_t a = 0;
                 std::int64_t b = 0;
-                stepsWithin(w.u, w.du, (columns.left - 1) * one, columns.right * one, bandEnd - x, a, b);
+                m_alongU.within(w.u, (columns.left - 1) * one, columns.right * one, bandEnd - x, a, b);
                 const int inkFrom = x + static_cast<int>(a);
                 const int inkTo = x + static_cast<int>(b);
                 if (inkFrom < inkTo) {
@@ -142,6 +158,8 @@ private:
     Walk m_walk;
     int m_first;
     std::uint32_t m_alpha;
+    const Steps& m_alongU;
+    const Steps& m_alongV;
 };
 
 } // namespace
@@ -157,6 +175,8 @@ void blendBilinear(const PixelView& target, const Image& source, const Matrix& t
     const double h = source.height();
     const auto du = static_cast<std::int32_t>(std::lround(inverse.a * kOne));
     const auto dv = static_cast<std::int32_t>(std::lround(inverse.b * kOne));
+    const Steps alongU(du);
+    const Steps alongV(dv);
     for (int y = area.y; y < area.bottom(); ++y) {
         // Sample at pixel centres; the half pixel moves from centre to the top-left of the four taps.
         const double u0 = inverse.a * 0.5 + inverse.c * (y + 0.5) + inverse.tx - 0.5;
@@ -172,7 +192,7 @@ void blendBilinear(const PixelView& target, const Image& source, const Matrix& t
         const int last = static_cast<int>(to);
         const Walk walk{static_cast<std::int32_t>(std::lround((u0 + inverse.a * first) * kOne)),
                         static_cast<std::int32_t>(std::lround((v0 + inverse.b * first) * kOne)), du, dv};
-        const RowBlend row(target.row(y), sampler, walk, first, alpha255);
+        const RowBlend row(target.row(y), sampler, walk, first, alpha255, alongU, alongV);
         if (ink != nullptr) {
             row.inked(first, last, *ink);
         } else {
