@@ -17,6 +17,8 @@ namespace {
 constexpr std::size_t MOST_REGIONS = 12;
 /// A frame whose regions cover more than this share of the canvas is painted whole.
 constexpr double WHOLE_FRAME_SHARE = 0.6;
+/// Rows of the canvas composited together: a strip of a wide canvas fits in a core's own cache.
+constexpr int STRIP_ROWS = 32;
 /// How close to whole pixels and to no scaling a placement must be to be copied straight.
 constexpr double SNAP = 1e-3;
 
@@ -357,7 +359,10 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
     const PixelView target(canvas);
     std::vector<platform::PixelRect> changed;
     for (const auto& region : regions) {
-        paintRegion(target, walk.items, region);
+        // A strip of rows at a time, so that the canvas's rows stay in the cache while every item is laid on them.
+        for (int top = region.y; top < region.bottom(); top += STRIP_ROWS) {
+            paintRegion(target, walk.items, {region.x, top, region.width, std::min(STRIP_ROWS, region.bottom() - top)});
+        }
         m_counters.pixelsPainted += static_cast<std::uint64_t>(region.width) * region.height;
         changed.push_back({region.x, region.y, region.width, region.height});
     }
