@@ -252,6 +252,17 @@ void Painter::composite(const PixelView& target, std::span<const Item> items, co
     }
 }
 
+void Painter::applyColors(Item& item) {
+    const double alpha = item.color.alphaMultiplier;
+    ColorTransform color = item.color;
+    color.alphaMultiplier = 1;
+    item.image = std::make_shared<const Image>(transformColors(*item.image, color));
+    // Offsets may have changed what is transparent.
+    item.ink = nullptr;
+    item.color = ColorTransform{};
+    item.color.alphaMultiplier = alpha;
+}
+
 bool Painter::mayHide(const Item& item, const PixelClip& region) {
     const Matrix& m = item.toTarget;
     return item.ink != nullptr && m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) &&
@@ -355,6 +366,12 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
         it = m_painted.contains(it->first) ? std::next(it) : m_groups.erase(it);
     }
 
+    for (auto& item : walk.items) {
+        if (!item.color.isAlphaOnly() &&
+            std::any_of(regions.begin(), regions.end(), [&](const PixelClip& r) { return meet(item.bounds, r); })) {
+            applyColors(item);
+        }
+    }
     // Composited straight into the canvas, which keeps the last frame.
     const PixelView target(canvas);
     std::vector<platform::PixelRect> changed;

@@ -69,6 +69,8 @@ private:
     void addLeaf(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color, Walk& walk);
     static std::vector<Item> shiftedBy(const std::vector<Item>& items, int dx, int dy);
     static void composite(const PixelView& target, std::span<const Item> items, const PixelClip& clip);
+    /// Recolours its image once, so that the strips it is painted in need not each do it.
+    static void applyColors(Item& item);
     /// Placed so that it could hide all of the region: unturned, at whole pixels, unfaded, covering it.
     static bool mayHide(const Item& item, const PixelClip& region);
     /// It alone shows in all of the strip, which it may hide: it is opaque there.
