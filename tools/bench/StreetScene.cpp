@@ -7,20 +7,27 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "runtime/display/Sprite.hpp"
+#include "runtime/display/MovieClip.hpp"
 #include "runtime/display/SvgDrawing.hpp"
 
 namespace bench {
 namespace {
 
-const char* const CAST[] = {"heart", "stomach", "pituitary", "intestine", "lungs", "brain"};
-constexpr int CHARACTERS = 10;
+struct Role {
+    const char* who;
+    const char* pose;
+};
+// Every pose that moves the whole body, so that each rig turns many of its parts on every frame.
+constexpr Role ROLES[] = {{"heart", "dance"}, {"stomach", "run"},  {"pituitary", "walk"}, {"intestine", "cheer"},
+                          {"lungs", "wave"},  {"brain", "dance2"}, {"thymus", "run"},     {"liver", "walk"},
+                          {"tooth", "jump"},  {"bladder", "cheer"}};
 /// The backdrop's middle, which the middle of the screen shows.
 constexpr double STAGE_MIDDLE = 700;
 constexpr double FIRST_X = 85;
 constexpr double SPACING = 132;
-constexpr double BACK_ROW = 400;
-constexpr double FRONT_ROW = 670;
+// Where the feet stand.
+constexpr double BACK_ROW = 560;
+constexpr double FRONT_ROW = 740;
 constexpr double STRIDE = 40;
 constexpr double SWAY_DEGREES = 12;
 
@@ -34,30 +41,35 @@ std::string readFile(const std::string& path) {
     return bytes.str();
 }
 
-// The characters of the scene live in its <defs>; a top-level group for each makes them drawings.
-std::string withCharacterDrawings(std::string svg) {
-    std::string groups;
-    for (const char* who : CAST) {
-        groups += fmt::format(R"(<g id="bench_{0}"><use href="#{0}"/></g>)", who);
+void stopAll(runtime::DisplayObject& object) {
+    if (auto* clip = dynamic_cast<runtime::MovieClip*>(&object)) {
+        clip->stop();
     }
-    svg.insert(svg.rfind("</svg>"), groups);
-    return svg;
+    if (const auto* container = dynamic_cast<const runtime::DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) {
+            stopAll(*child);
+        }
+    }
 }
 
 } // namespace
 
-StreetScene::StreetScene(runtime::Stage& stage, const std::string& sheetPath, bool moving) : m_moving(moving) {
-    const auto sheet = std::make_shared<const runtime::SvgSheet>(withCharacterDrawings(readFile(sheetPath)), sheetPath);
+StreetScene::StreetScene(runtime::Stage& stage, const std::string& sheetPath, runtime::LoadedLibrary& cast, bool moving)
+    : m_moving(moving) {
+    const auto sheet = std::make_shared<const runtime::SvgSheet>(readFile(sheetPath), sheetPath);
     auto backdrop = std::make_shared<runtime::SvgDrawing>(sheet, "backdrop");
     backdrop->setX(stage.stageWidth() / 2.0 - STAGE_MIDDLE);
     stage.addChild(backdrop);
-    for (int i = 0; i < CHARACTERS; ++i) {
-        // Held in a sprite, as a clip's child would be.
-        auto holder = std::make_shared<runtime::Sprite>();
-        holder->addChild(
-            std::make_shared<runtime::SvgDrawing>(sheet, fmt::format("bench_{}", CAST[i % std::size(CAST)])));
-        stage.addChild(holder);
-        m_characters.push_back(holder);
+    for (const Role& role : ROLES) {
+        auto actor = cast.create("actor", {{"who", role.who}, {"pose", role.pose}});
+        if (!actor) {
+            throw std::runtime_error("the cast has no actor");
+        }
+        if (!moving) {
+            stopAll(*actor);
+        }
+        stage.addChild(actor);
+        m_characters.push_back(std::move(actor));
     }
     update(0);
 }
@@ -67,12 +79,13 @@ void StreetScene::update(int frame) {
         return;
     }
     const double t = frame;
-    for (int i = 0; i < CHARACTERS; ++i) {
-        auto& who = *m_characters[static_cast<std::size_t>(i)];
-        who.setX(FIRST_X + i * SPACING + STRIDE * std::sin(t * 0.05 + i));
+    for (std::size_t i = 0; i < m_characters.size(); ++i) {
+        const double n = static_cast<double>(i);
+        auto& who = *m_characters[i];
+        who.setX(FIRST_X + n * SPACING + STRIDE * std::sin(t * 0.05 + n));
         who.setY(i % 2 == 0 ? BACK_ROW : FRONT_ROW);
-        who.setRotation(SWAY_DEGREES * std::sin(t * 0.1 + i) + i * 3);
-        who.setScale((i % 2 == 0 ? 0.8 : 1) * (1 + 0.08 * std::sin(t * 0.07 + 2 * i)));
+        who.setRotation(SWAY_DEGREES * std::sin(t * 0.1 + n) + n * 3);
+        who.setScale((i % 2 == 0 ? 0.8 : 1) * (1 + 0.08 * std::sin(t * 0.07 + 2 * n)));
     }
 }
 

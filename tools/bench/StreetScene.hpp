@@ -6,15 +6,16 @@
 
 #include "Scene.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/load/LoadedLibrary.hpp"
 
 namespace bench {
 
-/// The street backdrop with ten characters in front of it that walk, turn and breathe on every frame, or stand
-/// still when `moving` is false.
+/// The street backdrop with ten of the cast in front of it, each in its own pose, moving across, turning and
+/// scaling on every frame; or, when `moving` is false, all standing still, their timelines stopped.
 class StreetScene final : public Scene {
 public:
-    /// Throws when the sheet cannot be read or lacks the backdrop or a character.
-    StreetScene(runtime::Stage& stage, const std::string& sheetPath, bool moving);
+    /// Throws when the sheet cannot be read or lacks the backdrop, or the cast has no actor.
+    StreetScene(runtime::Stage& stage, const std::string& sheetPath, runtime::LoadedLibrary& cast, bool moving);
 
     void update(int frame) override;
 

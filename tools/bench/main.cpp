@@ -19,6 +19,7 @@
 #include "runtime/events/Event.hpp"
 #include "runtime/load/Loader.hpp"
 #include "runtime/paint/Painter.hpp"
+#include "runtime/raster/Picture.hpp"
 #include "support/HeadlessPlatform.hpp"
 
 namespace {
@@ -38,6 +39,7 @@ struct Options {
     int frames = 600;
     int warmUp = 60;
     std::string sheet;
+    std::string snapshot;
 };
 
 double millisecondsSince(Clock::time_point start) {
@@ -63,7 +65,8 @@ std::unique_ptr<bench::Scene> makeScene(const Options& options, runtime::Runtime
                                                   platform.input());
     }
     runtime.painter().setBackground(GROUND);
-    return std::make_unique<bench::StreetScene>(runtime.stage(), options.sheet, options.scene == "street");
+    const auto cast = loadLibrary(runtime, "art/cast.clips");
+    return std::make_unique<bench::StreetScene>(runtime.stage(), options.sheet, *cast, options.scene == "street");
 }
 
 /// A fresh painter paints the current frame whole: every drawing rasterised again.
@@ -131,6 +134,9 @@ int run(const Options& options) {
     const auto painted = runtime.painter().counters().pixelsPainted - paintedBefore;
     const platform::Canvas canvas = platform.screen().canvas();
     platform.screen().present({});
+    if (!options.snapshot.empty()) {
+        runtime::writePng(platform.screen().snapshot(), options.snapshot);
+    }
     const double cold = coldFrame(runtime, canvas);
     const double copy = plainCopy(canvas.size.width, canvas.size.height);
     const double share = double(painted) / (double(canvas.size.width) * canvas.size.height * options.frames);
@@ -154,6 +160,7 @@ int main(int argc, char** argv) {
     app.add_option("--frames", options.frames, "frames timed")->check(CLI::PositiveNumber);
     app.add_option("--warm-up", options.warmUp, "frames run before timing")->check(CLI::NonNegativeNumber);
     app.add_option("--sheet", options.sheet, "the street's SVG sheet, for street and still");
+    app.add_option("--snapshot", options.snapshot, "a PNG file for the last timed frame");
     CLI11_PARSE(app, argc, argv);
     if (options.scene != "menu" && options.sheet.empty()) {
         std::cerr << "bench: the street needs --sheet\n";

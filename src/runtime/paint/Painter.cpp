@@ -17,6 +17,8 @@ namespace {
 constexpr std::size_t MOST_REGIONS = 12;
 /// A frame whose regions cover more than this share of the canvas is painted whole.
 constexpr double WHOLE_FRAME_SHARE = 0.6;
+/// Rows of the canvas composited together: a strip of a wide canvas fits in a core's own cache.
+constexpr int STRIP_ROWS = 32;
 /// How close to whole pixels and to no scaling a placement must be to be copied straight.
 constexpr double SNAP = 1e-3;
 
@@ -237,7 +239,7 @@ std::vector<Painter::Item> Painter::shiftedBy(const std::vector<Item>& items, in
     return shifted;
 }
 
-void Painter::composite(Image& target, std::span<const Item> items, const PixelClip& clip) {
+void Painter::composite(const PixelView& target, std::span<const Item> items, const PixelClip& clip) {
     for (const auto& item : items) {
         const PixelClip where = item.bounds.intersected(clip);
         if (where.isEmpty()) {
@@ -250,10 +252,62 @@ void Painter::composite(Image& target, std::span<const Item> items, const PixelC
     }
 }
 
-bool Painter::hides(const Item& item, const PixelClip& region) {
+void Painter::applyColors(Item& item) {
+    const double alpha = item.color.alphaMultiplier;
+    ColorTransform color = item.color;
+    color.alphaMultiplier = 1;
+    item.image = std::make_shared<const Image>(transformColors(*item.image, color));
+    // Offsets may have changed what is transparent.
+    item.ink = nullptr;
+    item.color = ColorTransform{};
+    item.color.alphaMultiplier = alpha;
+}
+
+bool Painter::mayHide(const Item& item, const PixelClip& region) {
     const Matrix& m = item.toTarget;
-    return item.ink != nullptr && item.ink->opaque() && m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 &&
-           item.color.isAlphaOnly() && item.color.alphaMultiplier >= 1 && contains(item.bounds, region);
+    return item.ink != nullptr && m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) &&
+           m.ty == std::round(m.ty) && item.color.isAlphaOnly() && item.color.alphaMultiplier >= 1 &&
+           contains(item.bounds, region);
+}
+
+bool Painter::hides(const Item& item, const PixelClip& strip) {
+    // Placed at whole pixels, so its bounds start at its first pixel.
+    const InkBands::Span opaque = item.ink->opaqueAcross(strip.y - item.bounds.y, strip.bottom() - item.bounds.y);
+    return opaque.left <= strip.x - item.bounds.x && strip.right() - item.bounds.x <= opaque.right;
+}
+
+void Painter::paintRegion(const PixelView& target, std::span<const Item> items, const PixelClip& region) const {
+    const auto cover =
+        std::find_if(items.rbegin(), items.rend(), [&](const Item& item) { return mayHide(item, region); });
+    if (cover == items.rend()) {
+        for (int row = region.y; row < region.bottom(); ++row) {
+            std::fill_n(target.row(row) + region.x, region.width, m_background);
+        }
+        composite(target, items, region);
+        return;
+    }
+    const Item& item = *cover;
+    const std::span<const Item> below(items.begin(), std::prev(cover.base()));
+    const std::span<const Item> fromCover(std::prev(cover.base()), items.end());
+    // By bands of its rows, as its ink says which columns are opaque: where it hides the region, nothing under it,
+    // the background included, need be painted. A backdrop with a soft seam hides all but a few rows.
+    const auto bandEnd = [&](int row) {
+        return std::min(region.bottom(), item.bounds.y + ((row - item.bounds.y) / InkBands::ROWS + 1) * InkBands::ROWS);
+    };
+    for (int top = region.y; top < region.bottom();) {
+        const auto stripFrom = [&](int from) { return PixelClip{region.x, from, region.width, bandEnd(from) - from}; };
+        const bool hidden = hides(item, stripFrom(top));
+        int bottom = bandEnd(top);
+        while (bottom < region.bottom() && hides(item, stripFrom(bottom)) == hidden) {
+            bottom = bandEnd(bottom);
+        }
+        const PixelClip strip{region.x, top, region.width, bottom - top};
+        if (!hidden) {
+            paintRegion(target, below, strip);
+        }
+        composite(target, fromCover, strip);
+        top = bottom;
+    }
 }
 
 std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platform::Canvas& canvas, bool everything) {
@@ -312,25 +366,19 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
         it = m_painted.contains(it->first) ? std::next(it) : m_groups.erase(it);
     }
 
-    if (m_frame.width() != whole.width || m_frame.height() != whole.height) {
-        m_frame = Image(whole.width, whole.height);
+    for (auto& item : walk.items) {
+        if (!item.color.isAlphaOnly() &&
+            std::any_of(regions.begin(), regions.end(), [&](const PixelClip& r) { return meet(item.bounds, r); })) {
+            applyColors(item);
+        }
     }
+    // Composited straight into the canvas, which keeps the last frame.
+    const PixelView target(canvas);
     std::vector<platform::PixelRect> changed;
     for (const auto& region : regions) {
-        // What an opaque backdrop hides, the background included, need not be painted.
-        const auto cover =
-            std::find_if(walk.items.rbegin(), walk.items.rend(), [&](const Item& item) { return hides(item, region); });
-        if (cover == walk.items.rend()) {
-            for (int row = region.y; row < region.bottom(); ++row) {
-                std::fill_n(m_frame.row(row) + region.x, region.width, m_background);
-            }
-            composite(m_frame, walk.items, region);
-        } else {
-            composite(m_frame, {std::prev(cover.base()), walk.items.end()}, region);
-        }
-        for (int row = region.y; row < region.bottom(); ++row) {
-            std::memcpy(canvas.pixels + static_cast<std::ptrdiff_t>(row) * canvas.stride + region.x,
-                        m_frame.row(row) + region.x, static_cast<std::size_t>(region.width) * sizeof(std::uint32_t));
+        // A strip of rows at a time, so that the canvas's rows stay in the cache while every item is laid on them.
+        for (int top = region.y; top < region.bottom(); top += STRIP_ROWS) {
+            paintRegion(target, walk.items, {region.x, top, region.width, std::min(STRIP_ROWS, region.bottom() - top)});
         }
         m_counters.pixelsPainted += static_cast<std::uint64_t>(region.width) * region.height;
         changed.push_back({region.x, region.y, region.width, region.height});

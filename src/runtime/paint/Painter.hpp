@@ -10,6 +10,7 @@
 #include "runtime/raster/DrawingCache.hpp"
 #include "runtime/raster/Image.hpp"
 #include "runtime/raster/PixelClip.hpp"
+#include "runtime/raster/PixelView.hpp"
 
 namespace runtime {
 
@@ -67,15 +68,19 @@ private:
     void collectGroup(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color, Walk& walk);
     void addLeaf(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color, Walk& walk);
     static std::vector<Item> shiftedBy(const std::vector<Item>& items, int dx, int dy);
-    static void composite(Image& target, std::span<const Item> items, const PixelClip& clip);
-    /// It alone shows in all of the region: opaque, unturned and unfaded.
-    static bool hides(const Item& item, const PixelClip& region);
+    static void composite(const PixelView& target, std::span<const Item> items, const PixelClip& clip);
+    /// Recolours its image once, so that the strips it is painted in need not each do it.
+    static void applyColors(Item& item);
+    /// Placed so that it could hide all of the region: unturned, at whole pixels, unfaded, covering it.
+    static bool mayHide(const Item& item, const PixelClip& region);
+    /// It alone shows in all of the strip, which it may hide: it is opaque there.
+    static bool hides(const Item& item, const PixelClip& strip);
+    /// The background and `items` in the region, skipping what an opaque item hides.
+    void paintRegion(const PixelView& target, std::span<const Item> items, const PixelClip& region) const;
 
     DrawingCache m_cache;
     std::unordered_map<std::uint64_t, Item> m_painted;
     std::unordered_map<std::uint64_t, Group> m_groups;
-    /// What the canvas shows, kept so that a region can be composed before it is copied out.
-    Image m_frame;
     std::uint64_t m_changes = ~std::uint64_t{0};
     platform::Size m_canvasSize;
     std::uint32_t m_background = 0xFF000000;

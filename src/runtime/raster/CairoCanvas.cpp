@@ -5,16 +5,16 @@
 namespace runtime {
 namespace {
 
-std::shared_ptr<cairo_surface_t> wrap(std::uint32_t* pixels, int width, int height) {
+std::shared_ptr<cairo_surface_t> wrap(std::uint32_t* pixels, int width, int height, int stride) {
     // Cairo refuses a zero-sized surface over data; a one-pixel nil surface over nothing keeps calls harmless.
     static std::uint32_t spare = 0;
     if (width <= 0 || height <= 0) {
         pixels = &spare;
-        width = height = 1;
+        width = height = stride = 1;
     }
     std::shared_ptr<cairo_surface_t> surface(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width,
-                                            height, width * 4),
+                                            height, stride * 4),
         [](cairo_surface_t* s) {
             cairo_surface_flush(s);
             cairo_surface_destroy(s);
@@ -27,10 +27,10 @@ std::shared_ptr<cairo_surface_t> wrap(std::uint32_t* pixels, int width, int heig
 
 } // namespace
 
-CairoCanvas::CairoCanvas(Image& image)
-    : m_surface(wrap(image.data(), image.width(), image.height())),
+CairoCanvas::CairoCanvas(const PixelView& pixels)
+    : m_surface(wrap(pixels.pixels, pixels.width, pixels.height, pixels.stride)),
       m_context(cairo_create(m_surface.get()), &cairo_destroy) {
-    if (image.empty()) {
+    if (pixels.empty()) {
         // Nothing may land on the spare pixel.
         cairo_rectangle(context(), 0, 0, 0, 0);
         cairo_clip(context());
@@ -38,7 +38,7 @@ CairoCanvas::CairoCanvas(Image& image)
 }
 
 std::shared_ptr<cairo_surface_t> CairoCanvas::sourceSurface(const Image& image) {
-    return wrap(const_cast<std::uint32_t*>(image.data()), image.width(), image.height());
+    return wrap(const_cast<std::uint32_t*>(image.data()), image.width(), image.height(), image.width());
 }
 
 } // namespace runtime

@@ -5,14 +5,16 @@
 #include <memory>
 
 #include "runtime/raster/Image.hpp"
+#include "runtime/raster/PixelView.hpp"
 
 namespace runtime {
 
-/// A Cairo context that draws straight into an Image's pixels, which share Cairo's layout. The image must outlive it
-/// and keep its size; what was drawn is in the image once the canvas is gone.
+/// A Cairo context that draws straight into an Image's pixels, which share Cairo's layout. The pixels must outlive it
+/// and keep their size; what was drawn is in them once the canvas is gone.
 class CairoCanvas final {
 public:
-    explicit CairoCanvas(Image& image);
+    explicit CairoCanvas(Image& image) : CairoCanvas(PixelView(image)) {}
+    explicit CairoCanvas(const PixelView& pixels);
 
     cairo_t* context() const { return m_context.get(); }
     cairo_surface_t* surface() const { return m_surface.get(); }

@@ -28,8 +28,8 @@ PixelClip coveredPixels(const Image& source, const Matrix& toTarget) {
 }
 
 // Through pixman, which copies at whole pixels and scales upright bitmaps faster than a plain loop.
-void paintTransformed(Image& target, const Image& source, const Matrix& toTarget, double alpha, const PixelClip& area,
-                      cairo_operator_t op) {
+void paintTransformed(const PixelView& target, const Image& source, const Matrix& toTarget, double alpha,
+                      const PixelClip& area, cairo_operator_t op) {
     CairoCanvas canvas(target);
     cairo_t* cr = canvas.context();
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
@@ -64,14 +64,14 @@ Image transformColors(const Image& source, const ColorTransform& ct) {
     return out;
 }
 
-void composite(Image& target, const Image& source, const Matrix& toTarget, double alpha, const ColorTransform& color,
-               const PixelClip& clip, const InkBands* ink) {
+void composite(const PixelView& target, const Image& source, const Matrix& toTarget, double alpha,
+               const ColorTransform& color, const PixelClip& clip, const InkBands* ink) {
     if (!color.isAlphaOnly()) {
         composite(target, transformColors(source, color), toTarget, alpha, ColorTransform{}, clip);
         return;
     }
     alpha = std::min(alpha * color.alphaMultiplier, 1.0);
-    const PixelClip area = clip.intersected(PixelClip::of(target.width(), target.height()));
+    const PixelClip area = clip.intersected(PixelClip::of(target.width, target.height));
     if (source.empty() || area.isEmpty() || !(alpha > 0)) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "runtime/raster/Image.hpp"
 #include "runtime/raster/InkBands.hpp"
 #include "runtime/raster/PixelClip.hpp"
+#include "runtime/raster/PixelView.hpp"
 
 namespace runtime {
 
@@ -15,8 +16,8 @@ namespace runtime {
 /// The colour transform works on straight colour, offsets in 0..255, as `ColorTransform` says; a transparent pixel
 /// counts as transparent black, so an alpha offset makes it show the colour offsets. `ink`, the source's own, only
 /// saves time.
-void composite(Image& target, const Image& source, const Matrix& toTarget, double alpha, const ColorTransform& color,
-               const PixelClip& clip, const InkBands* ink = nullptr);
+void composite(const PixelView& target, const Image& source, const Matrix& toTarget, double alpha,
+               const ColorTransform& color, const PixelClip& clip, const InkBands* ink = nullptr);
 
 /// `composite` with no colour transform, over the whole target.
 void composite(Image& target, const Image& source, const Matrix& toTarget, double alpha = 1);

@@ -1,5 +1,6 @@
 #include "runtime/raster/CopyBlend.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -49,19 +50,31 @@ void fadeRow(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32
 
 } // namespace
 
-void blendCopy(Image& target, const Image& source, int left, int top, std::uint32_t alpha255, const PixelClip& area,
-               const InkBands* ink) {
-    const bool copy = alpha255 == 255 && ink != nullptr && ink->opaque();
+void blendCopy(const PixelView& target, const Image& source, int left, int top, std::uint32_t alpha255,
+               const PixelClip& area, const InkBands* ink) {
+    if (ink != nullptr && ink->count() != (source.height() + InkBands::ROWS - 1) / InkBands::ROWS) {
+        ink = nullptr;
+    }
+    const int from = area.x - left;
+    const int to = from + area.width;
     for (int y = area.y; y < area.bottom(); ++y) {
         std::uint32_t* out = target.row(y) + area.x;
-        const std::uint32_t* in = source.row(y - top) + (area.x - left);
-        if (copy) {
-            std::memcpy(out, in, static_cast<std::size_t>(area.width) * sizeof(std::uint32_t));
-        } else if (alpha255 == 255) {
-            blendRow(out, in, area.width);
-        } else {
+        const std::uint32_t* in = source.row(y - top) + from;
+        if (alpha255 != 255) {
             fadeRow(out, in, area.width, alpha255);
+            continue;
         }
+        // The row's opaque columns, counted from `from`.
+        int solidLeft = area.width;
+        int solidRight = area.width;
+        if (ink != nullptr) {
+            const InkBands::Span& opaque = ink->opaqueIn((y - top) / InkBands::ROWS);
+            solidLeft = std::clamp(opaque.left, from, to) - from;
+            solidRight = std::max(solidLeft, std::clamp(opaque.right, from, to) - from);
+        }
+        blendRow(out, in, solidLeft);
+        std::memcpy(out + solidLeft, in + solidLeft, static_cast<std::size_t>(solidRight - solidLeft) * 4);
+        blendRow(out + solidRight, in + solidRight, area.width - solidRight);
     }
 }
 

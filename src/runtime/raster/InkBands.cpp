@@ -1,6 +1,7 @@
 #include "runtime/raster/InkBands.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "runtime/raster/Pixel.hpp"
 
@@ -19,14 +20,41 @@ InkBands::Span inkOf(const std::uint32_t* row, int width) {
     return {left, right};
 }
 
+/// The longest run of opaque pixels: a backdrop's soft edges leave its middle opaque.
+InkBands::Span opaqueOf(const std::uint32_t* row, int width) {
+    InkBands::Span best;
+    for (int x = 0; x < width;) {
+        while (x < width && pixel::alpha(row[x]) != 255) {
+            ++x;
+        }
+        const int start = x;
+        while (x < width && pixel::alpha(row[x]) == 255) {
+            ++x;
+        }
+        if (x - start > best.right - best.left) {
+            best = {start, x};
+        }
+    }
+    return best;
+}
+
+bool isEmpty(const InkBands::Span& s) {
+    return s.left >= s.right;
+}
+
 InkBands::Span unite(const InkBands::Span& a, const InkBands::Span& b) {
-    if (a.left >= a.right) {
+    if (isEmpty(a)) {
         return b;
     }
-    if (b.left >= b.right) {
+    if (isEmpty(b)) {
         return a;
     }
     return {std::min(a.left, b.left), std::max(a.right, b.right)};
+}
+
+InkBands::Span intersect(const InkBands::Span& a, const InkBands::Span& b) {
+    const InkBands::Span s{std::max(a.left, b.left), std::min(a.right, b.right)};
+    return isEmpty(s) ? InkBands::Span{} : s;
 }
 
 } // namespace
@@ -34,21 +62,40 @@ InkBands::Span unite(const InkBands::Span& a, const InkBands::Span& b) {
 InkBands::InkBands(const Image& image) {
     const int height = image.height();
     const int width = image.width();
-    std::vector<Span> rows;
-    rows.reserve(static_cast<std::size_t>(height));
-    m_opaque = !image.empty();
+    m_rows = height;
+    std::vector<Span> inked;
+    std::vector<Span> opaque;
+    inked.reserve(static_cast<std::size_t>(height));
+    opaque.reserve(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        rows.push_back(inkOf(image.row(y), width));
-        m_opaque = m_opaque && std::all_of(image.row(y), image.row(y) + width,
-                                           [](std::uint32_t p) { return pixel::alpha(p) == 255; });
+        inked.push_back(inkOf(image.row(y), width));
+        opaque.push_back(opaqueOf(image.row(y), width));
     }
+    m_allOpaque = !image.empty() && std::all_of(opaque.begin(), opaque.end(),
+                                                [width](const Span& s) { return s.left == 0 && s.right == width; });
     for (int top = 0; top < height; top += ROWS) {
         Span band;
         for (int y = top; y <= std::min(top + ROWS, height - 1); ++y) {
-            band = unite(band, rows[static_cast<std::size_t>(y)]);
+            band = unite(band, inked[static_cast<std::size_t>(y)]);
         }
         m_spans.push_back(band);
+        Span solid{0, width};
+        for (int y = top; y < std::min(top + ROWS, height); ++y) {
+            solid = intersect(solid, opaque[static_cast<std::size_t>(y)]);
+        }
+        m_opaque.push_back(solid);
     }
+}
+
+InkBands::Span InkBands::opaqueAcross(int top, int bottom) const {
+    if (top < 0 || top >= bottom || bottom > m_rows) {
+        return {};
+    }
+    Span solid{0, std::numeric_limits<int>::max()};
+    for (int band = top / ROWS; band <= (bottom - 1) / ROWS; ++band) {
+        solid = intersect(solid, opaqueIn(band));
+    }
+    return solid;
 }
 
 } // namespace runtime

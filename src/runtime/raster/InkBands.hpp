@@ -7,7 +7,8 @@
 namespace runtime {
 
 /// Which columns of each band of rows of a bitmap hold ink, so that the empty corners of a turned drawing are skipped
-/// whole rather than sampled pixel by pixel. Worked out once, when the bitmap is made.
+/// whole rather than sampled pixel by pixel, and which are opaque, so that what a bitmap hides is not painted and what
+/// it covers is copied. Worked out once, when the bitmap is made.
 class InkBands final {
 public:
     static constexpr int ROWS = 8;
@@ -25,12 +26,18 @@ public:
     /// The columns with ink in rows [band × ROWS, band × ROWS + ROWS]: one row past the band, so that both rows of a
     /// bilinear sample whose upper row is in the band are covered.
     const Span& of(int band) const { return m_spans[static_cast<std::size_t>(band)]; }
+    /// The columns opaque in every row of [band × ROWS, band × ROWS + ROWS), within the bitmap.
+    const Span& opaqueIn(int band) const { return m_opaque[static_cast<std::size_t>(band)]; }
+    /// The columns opaque in every row of [top, bottom); none when those rows are not all in the bitmap.
+    Span opaqueAcross(int top, int bottom) const;
     /// Every pixel is opaque.
-    bool opaque() const { return m_opaque; }
+    bool opaque() const { return m_allOpaque; }
 
 private:
     std::vector<Span> m_spans;
-    bool m_opaque = false;
+    std::vector<Span> m_opaque;
+    int m_rows = 0;
+    bool m_allOpaque = false;
 };
 
 } // namespace runtime

@@ -90,5 +90,47 @@ TEST_F(PainterTest, AChangeOfOrderRepaintsWhereTheyOverlap) {
     EXPECT_EQ(pixels.pixel(35, 35), RED);
 }
 
+TEST_F(PainterTest, UnderAnOpaqueBackdropOnlyItsSoftRowsShowWhatLiesBelow) {
+    constexpr std::uint32_t GREY = 0x808080;
+    // Opaque but for one half-covered row, 101, away from the edge of a band of the backdrop's rows.
+    auto backdrop = std::make_shared<Sprite>();
+    backdrop->graphics().beginFill(GREY);
+    backdrop->graphics().drawRect(0, 0, 400, 101);
+    backdrop->graphics().drawRect(0, 101.5, 400, 98.5);
+    left->setY(92);
+    stage->addChild(backdrop);
+    painter.paint(*stage, canvas(), true);
+    const std::uint32_t seamOverRed = pixels.pixel(30, 101);
+    const std::uint32_t seamOverNothing = pixels.pixel(200, 101);
+    EXPECT_GT((seamOverRed >> 16) & 0xFF, (seamOverRed >> 8) & 0xFF) << "the square shows through the seam";
+    EXPECT_LT(seamOverNothing & 0xFF, 0x80u) << "so does the background";
+    EXPECT_EQ(seamOverNothing >> 24, 0xFFu);
+    for (const int y : {0, 92, 100, 102, 111, 199}) {
+        EXPECT_EQ(pixels.pixel(30, y), 0xFF000000u | GREY) << "row " << y << " is the backdrop's alone";
+    }
+}
+
+TEST(Painter, PaintsIntoACanvasWhoseRowsAreLongerThanItsWidth) {
+    const auto stage = Stage::create();
+    stage->setSize({40, 20});
+    auto square = std::make_shared<Sprite>();
+    square->graphics().beginFill(0xFF0000);
+    square->graphics().drawRect(0, 0, 40, 20);
+    square->setRotation(3);
+    stage->addChild(square);
+    constexpr int STRIDE = 48;
+    constexpr std::uint32_t PADDING = 0x12345678;
+    std::vector<std::uint32_t> rows(STRIDE * 20, PADDING);
+    Painter painter;
+    painter.paint(*stage, {rows.data(), {40, 20}, STRIDE, true});
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 40; x < STRIDE; ++x) {
+            ASSERT_EQ(rows[static_cast<std::size_t>(y * STRIDE + x)], PADDING) << "past the width of row " << y;
+        }
+    }
+    EXPECT_EQ(rows[10 * STRIDE + 20], RED) << "the middle of row 10";
+    EXPECT_EQ(rows[39], 0xFF000000u) << "the top right corner, turned away";
+}
+
 } // namespace
 } // namespace runtime

@@ -4,7 +4,9 @@
 #include <numbers>
 
 #include "runtime/raster/BilinearBlend.hpp"
+#include "runtime/raster/BilinearRow.hpp"
 #include "runtime/raster/Compositor.hpp"
+#include "runtime/raster/CopyBlend.hpp"
 #include "runtime/raster/InkBands.hpp"
 
 namespace runtime {
@@ -95,6 +97,89 @@ TEST(InkBands, AnOpaqueBitmapIsCopiedAsItWouldBeBlended) {
     }
     EXPECT_EQ(copied.pixel(1, 1), GREY) << "outside the bitmap";
     EXPECT_EQ(copied.pixel(10, 6), opaque.pixel(8, 4));
+}
+
+TEST(InkBands, BlendingFourPixelsAtATimeGivesWhatOneAtATimeGives) {
+    const Image source = patchy();
+    const bilinear::Sampler sampler{source.data(), source.width(), source.height()};
+    constexpr int one = 1 << bilinear::FRACTION;
+    struct Case {
+        double du, dv;
+        int count;
+        std::uint32_t alpha;
+    };
+    // Steps shrinking, enlarging and mirrored, lengths that leave every tail, and fades.
+    const Case cases[] = {{0.93, 0.21, 29, 255}, {1.7, -0.4, 17, 255}, {-0.6, 0.8, 31, 255},  {0.35, 0.05, 63, 200},
+                          {0.0, 0.9, 27, 1},     {1.0, 0.0, 34, 128},  {0.77, -0.61, 5, 255}, {1.2, 0.3, 3, 90}};
+    for (const Case& c : cases) {
+        for (int startRow = 0; startRow < 8; ++startRow) {
+            // Chosen so that every sample's four taps lie inside.
+            const double u0 = c.du < 0 ? 35.5 : 0.25;
+            const double v0 = c.dv < 0 ? 27.4 - startRow : 0.6 + startRow;
+            const bilinear::Walk walk{static_cast<std::int32_t>(u0 * one), static_cast<std::int32_t>(v0 * one),
+                                      static_cast<std::int32_t>(c.du * one), static_cast<std::int32_t>(c.dv * one)};
+            const int count = std::min(c.count, startRow == 0 ? c.count : 20);
+            ASSERT_TRUE(
+                bilinear::fourInside(walk.uAt(count - 1), walk.vAt(count - 1), source.width(), source.height()));
+            std::vector<std::uint32_t> singly(80);
+            for (std::size_t x = 0; x < singly.size(); ++x) {
+                singly[x] = x % 3 == 0 ? GREY : x % 3 == 1 ? 0x80402010u : 0u;
+            }
+            std::vector<std::uint32_t> four = singly;
+            bilinear::blendInsideSingly(singly.data(), sampler, walk, 2, 2 + count, c.alpha);
+            bilinear::blendInside(four.data(), sampler, walk, 2, 2 + count, c.alpha);
+            EXPECT_EQ(four, singly) << "steps " << c.du << "," << c.dv << " from row " << startRow << " alpha "
+                                    << c.alpha;
+        }
+    }
+}
+
+/// Opaque but for soft left and right edges and one half-covered row, as a backdrop rasterises.
+Image softEdged() {
+    Image image(21, 19);
+    image.fill(0xFF5B8DEF);
+    for (int y = 0; y < image.height(); ++y) {
+        image.setPixel(0, y, 0x40102030);
+        image.setPixel(20, y, 0x80204060);
+    }
+    for (int x = 0; x < image.width(); ++x) {
+        image.setPixel(x, 11, 0xC0304050);
+    }
+    return image;
+}
+
+TEST(InkBands, OpaqueColumnsAreKeptForEachBand) {
+    const InkBands ink(softEdged());
+    ASSERT_EQ(ink.count(), 3);
+    EXPECT_FALSE(ink.opaque());
+    EXPECT_EQ(ink.opaqueIn(0).left, 1);
+    EXPECT_EQ(ink.opaqueIn(0).right, 20);
+    EXPECT_GE(ink.opaqueIn(1).left, ink.opaqueIn(1).right) << "the soft row";
+    EXPECT_EQ(ink.opaqueIn(2).left, 1);
+    EXPECT_EQ(ink.opaqueAcross(16, 19).right, 20);
+    EXPECT_GE(ink.opaqueAcross(2, 17).left, ink.opaqueAcross(2, 17).right);
+    EXPECT_GE(ink.opaqueAcross(16, 20).left, ink.opaqueAcross(16, 20).right) << "a row past the bitmap";
+}
+
+TEST(InkBands, CopyingTheOpaqueColumnsGivesWhatBlendingGives) {
+    for (const Image& source : {softEdged(), patchy()}) {
+        const InkBands ink(source);
+        for (const PixelClip clip : {PixelClip{0, 0, 60, 60}, PixelClip{4, 3, 7, 30}, PixelClip{3, 9, 30, 2}}) {
+            Image blended(60, 60);
+            blended.fill(GREY);
+            Image copied = blended;
+            composite(blended, source, Matrix::translation(2, 2), 1, ColorTransform{}, clip);
+            composite(copied, source, Matrix::translation(2, 2), 1, ColorTransform{}, clip, &ink);
+            int differing = 0;
+            for (int y = 0; y < 60; ++y) {
+                for (int x = 0; x < 60; ++x) {
+                    differing += copied.pixel(x, y) != blended.pixel(x, y);
+                }
+            }
+            EXPECT_EQ(differing, 0) << source.width() << "x" << source.height() << " in " << clip.x << "," << clip.y;
+            EXPECT_EQ(copied.pixel(1, 1), GREY) << "outside the bitmap";
+        }
+    }
 }
 
 } // namespace
