@@ -158,7 +158,8 @@ TEST_F(SoundManagerTest, MusicChangeFadesOutThenBackInBeforeTheNewMusic) {
     runFor(100);
     CAudioManager::playMusic("LONG");
     runFor(1050);
-    EXPECT_NE(plays().front().stopped, std::nullopt) << "the old music stops after its fade";
+    const auto oldPass = std::find_if(plays().rbegin(), plays().rend(), [](const auto& p) { return p.name == "LOOP"; });
+    EXPECT_NE(oldPass->stopped, std::nullopt) << "the old music stops after its fade, in its second pass";
     EXPECT_TRUE(CAudioManager::musicId().empty());
     EXPECT_LT(CAudioManager::volMusic(), 0.2);
     runFor(1000);
