@@ -39,7 +39,8 @@ public:
     /// Within the current pass; the end of the last one once it has ended.
     platform::Milliseconds position();
     int passesPlayed();
-    /// In all, counted from the start; 0 for endless.
+    /// In all, counted from the start; 0 for endless. Lowered within PASS_LEAD of a seam, the next pass is already
+    /// queued: it is cut at the next service, so its first milliseconds are heard.
     void setPasses(int passes);
     void setVolume(double volume);
 
