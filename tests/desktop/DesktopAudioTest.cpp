@@ -129,39 +129,97 @@ double longestHole(const std::vector<std::int16_t>& stereo, int rate) {
     return 1000.0 * static_cast<double>(longest) / rate;
 }
 
-TEST_F(DesktopAudioTest, ALoopPlayedAgainFromEachEndHasNoAudibleHole) {
-    // Stepped by the worker's service period, with each next pass started as soon as the end is taken, as the
-    // mixer does from its completion between frames.
-    constexpr double SERVICE_PERIOD = 4;
+/// Steps as the worker would when the machine is busy: mostly its period, now and then a stall as long as a slow frame.
+constexpr double IRREGULAR_STEPS[] = {4, 4, 25, 4, 7, 4, 4, 18, 4, 25, 25, 4, 11};
+
+TEST_F(DesktopAudioTest, ALoopThatThePlatformRepeatsHasNoHoleAtItsSeams) {
     constexpr int PASSES = 3;
     struct Case {
         const char* name;
         double seconds;
+        double from;
     };
-    // Lengths that are no whole number of steps, so that each end falls inside a mixed block as it would live.
-    for (const Case& c : {Case{"short, decoded whole", 0.4567}, Case{"long, streamed", 2.3456}}) {
+    // Lengths that are no whole number of steps, so that each seam falls inside a mixed block as it would live.
+    for (const Case& c : {Case{"short, decoded whole", 0.4567, 0}, Case{"short, from its middle", 0.4567, 200},
+                          Case{"long, streamed", 2.3456, 0}, Case{"long, from its middle", 2.3456, 1500}}) {
         SCOPED_TRACE(c.name);
+        ends = 0;
         const std::string file = writeTone(root / (std::string(c.name) + ".ogg"), c.seconds, 2);
-        const platform::SoundSource source{c.name, file, nullptr};
-        std::vector<std::unique_ptr<platform::AudioChannel>> passes;
-        std::function<void()> playPass = [&] {
-            if (static_cast<int>(passes.size()) < PASSES) {
-                passes.push_back(audio.play(source, 0, 1, playPass));
-            }
-        };
-        playPass();
+        const auto channel = audio.play({c.name, file, nullptr}, c.from, 1, countEnd(), PASSES);
+        ASSERT_TRUE(channel);
+        const double length = c.seconds * 1000;
+        const double expectedEnd = PASSES * length - c.from;
         std::vector<std::int16_t> mixed;
-        const double total = PASSES * c.seconds * 1000 + 500;
-        for (double elapsed = 0; elapsed < total; elapsed += SERVICE_PERIOD) {
-            audio.step(SERVICE_PERIOD);
+        double elapsed = 0;
+        double endedAt = 0;
+        bool checkedSecondPass = false;
+        for (std::size_t step = 0; elapsed < expectedEnd + 300; ++step) {
+            const double ms = IRREGULAR_STEPS[step % std::size(IRREGULAR_STEPS)];
+            audio.step(ms);
             const auto& block = audio.device().lastRendered();
+            // What was mixed, not what was asked: a step mixes whole frames only.
+            elapsed += static_cast<double>(block.size() / 2) * 1000 / audio.device().rate();
             mixed.insert(mixed.end(), block.begin(), block.end());
             runCompletions();
+            if (ends == 1 && endedAt == 0) {
+                endedAt = elapsed;
+            }
+            const double intoSecond = elapsed - (length - c.from);
+            if (!checkedSecondPass && intoSecond > 100) {
+                checkedSecondPass = true;
+                EXPECT_EQ(channel->passesPlayed(), 1);
+                EXPECT_NEAR(channel->position(), intoSecond, 2) << "within the current pass";
+            }
         }
-        ASSERT_EQ(passes.size(), static_cast<std::size_t>(PASSES));
+        EXPECT_EQ(ends, 1) << "once, after the last pass";
+        EXPECT_EQ(channel->passesPlayed(), PASSES);
+        EXPECT_NEAR(endedAt, expectedEnd, 25) << "reported within a step";
+        EXPECT_NEAR(channel->position(), length, 1) << "the end of the last pass";
         const double hole = longestHole(mixed, audio.device().rate());
-        RecordProperty(std::string("hole_ms_") + (c.seconds < 1 ? "short" : "long"), std::to_string(hole));
-        EXPECT_LT(hole, 15) << "the longest silence at a seam, in ms";
+        RecordProperty(std::string("hole_ms_") + (c.seconds < 1 ? "short" : "long") + (c.from > 0 ? "_from" : ""),
+                       std::to_string(hole));
+        EXPECT_LT(hole, 1) << "the longest silence at a seam, in ms";
+        const double sounding = static_cast<double>(mixed.size() / 2) * 1000 / audio.device().rate() - hole;
+        EXPECT_GT(sounding, expectedEnd - 30) << "every pass was heard, none cut short";
+    }
+}
+
+TEST_F(DesktopAudioTest, ACountChangedWhilePlayingEndsTheLoopAtASeam) {
+    // 456.7 ms a pass, so a change 400 ms into one comes after its next pass was queued.
+    constexpr double SECONDS = 0.4567;
+    const double length = SECONDS * 1000;
+    struct Case {
+        const char* name;
+        int passes;
+        double changeAt;
+        int changeTo;
+        int played;
+    };
+    for (const Case& c : {Case{"raised", 1, 100, 3, 3}, Case{"endless, lowered mid-pass", 0, 600, 2, 2},
+                          Case{"endless, lowered once the next is queued", 0, 400, 1, 1},
+                          Case{"lowered below what has played", 0, 1000, 1, 3}}) {
+        SCOPED_TRACE(c.name);
+        ends = 0;
+        const std::string file = writeTone(root / "counted.ogg", SECONDS, 1);
+        const auto channel = audio.play({c.name, file, nullptr}, 0, 1, countEnd(), c.passes);
+        ASSERT_TRUE(channel);
+        double elapsed = 0;
+        double endedAt = 0;
+        for (std::size_t step = 0; elapsed < 3000; ++step) {
+            const double ms = IRREGULAR_STEPS[step % std::size(IRREGULAR_STEPS)];
+            if (elapsed <= c.changeAt && elapsed + ms > c.changeAt) {
+                channel->setPasses(c.changeTo);
+            }
+            audio.step(ms);
+            elapsed += ms;
+            runCompletions();
+            if (ends == 1 && endedAt == 0) {
+                endedAt = elapsed;
+            }
+        }
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(channel->passesPlayed(), c.played);
+        EXPECT_NEAR(endedAt, c.played * length, 25) << "at the end of a pass";
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "SoundFixture.hpp"
 #include "plime/PlimSettings.hpp"
 #include "plime/alias/Factory.hpp"
@@ -32,6 +35,9 @@ TEST_F(SoundManagerTest, LoopsPlayBackToBackAndEndTheSound) {
         }
     }
     ASSERT_EQ(loop.size(), 3U);
+    for (std::size_t pass = 0; pass < loop.size(); ++pass) {
+        EXPECT_EQ(loop[pass]->pass, static_cast<int>(pass)) << "one play, looped by the platform";
+    }
     for (std::size_t pass = 1; pass < loop.size(); ++pass) {
         // The next pass starts at the very time the last one ends: no frame waits in between.
         EXPECT_DOUBLE_EQ(loop[pass]->start, loop[pass - 1]->start + loop[pass - 1]->length);
@@ -58,6 +64,41 @@ TEST_F(SoundManagerTest, PauseResumesFromThePositionAndKeepsThePassesLeft) {
     ASSERT_EQ(plays().size(), 3U);
     EXPECT_DOUBLE_EQ(plays()[2].from, 0);
     EXPECT_FALSE(mixer().getSoundFromList(CSoundManager::SEARCH_BY_ID, std::string("long")));
+}
+
+TEST_F(SoundManagerTest, PassesLeftSurviveAPauseAndACountChange) {
+    struct Case {
+        const char* name;
+        std::int32_t loops;
+        bool pause;
+        std::int32_t changeTo;
+        /// Where each pass of LOOP (1 s) started, in the order played.
+        std::vector<double> froms;
+    };
+    // Everything happens 1500 ms in, half way through the second pass.
+    for (const Case& c :
+         {Case{"paused", 3, true, 0, {0, 0, 500, 0}}, Case{"lowered", 5, false, 1, {0, 0}},
+          Case{"lowered while paused", 5, true, 2, {0, 0, 500, 0}}, Case{"raised", 2, false, 3, {0, 0, 0, 0}}}) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = plays().size();
+        mixer().playFromLibrary("LOOP", c.loops, 1, "fx", "loop");
+        runFor(1500);
+        if (c.pause) {
+            mixer().togglePause("loop");
+            runFor(2000);
+        }
+        mixer().changeNbLoopLeft("loop", c.changeTo);
+        if (c.pause) {
+            mixer().togglePause("loop");
+        }
+        runFor(8000);
+        std::vector<double> froms;
+        for (std::size_t at = before; at < plays().size(); ++at) {
+            froms.push_back(std::round(plays()[at].from));
+        }
+        EXPECT_EQ(froms, c.froms);
+        EXPECT_FALSE(mixer().getSoundFromList(CSoundManager::SEARCH_BY_ID, std::string("loop")));
+    }
 }
 
 TEST_F(SoundManagerTest, GroupWideToggleAndStopReachSoundsThatShareAnId) {
@@ -158,7 +199,8 @@ TEST_F(SoundManagerTest, MusicChangeFadesOutThenBackInBeforeTheNewMusic) {
     runFor(100);
     CAudioManager::playMusic("LONG");
     runFor(1050);
-    EXPECT_NE(plays().front().stopped, std::nullopt) << "the old music stops after its fade";
+    const auto oldPass = std::find_if(plays().rbegin(), plays().rend(), [](const auto& p) { return p.name == "LOOP"; });
+    EXPECT_NE(oldPass->stopped, std::nullopt) << "the old music stops after its fade, in its second pass";
     EXPECT_TRUE(CAudioManager::musicId().empty());
     EXPECT_LT(CAudioManager::volMusic(), 0.2);
     runFor(1000);

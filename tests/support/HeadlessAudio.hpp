@@ -14,7 +14,7 @@
 
 namespace headless {
 
-/// One call of play(), as it went.
+/// One pass of a call of play(), as it went: a loop leaves one record a pass.
 struct SoundPlay {
     struct VolumeChange {
         platform::Milliseconds at = 0;
@@ -23,6 +23,8 @@ struct SoundPlay {
 
     std::string name;
     std::string file;
+    /// 0 for the first pass, which starts at the `from` of play(); the next ones start at 0.
+    int pass = 0;
     platform::Milliseconds from = 0;
     double volume = 0;
     platform::Milliseconds start = 0;
@@ -30,14 +32,15 @@ struct SoundPlay {
     /// False when play() returned null because the sound could not be decoded.
     bool decoded = true;
     std::vector<VolumeChange> volumeChanges;
-    /// When the channel was destroyed.
+    /// When the channel was destroyed, on its last pass.
     std::optional<platform::Milliseconds> stopped;
-    /// Its end was delivered.
+    /// Its end was delivered: the next pass began, or the channel's end was reported.
     bool ended = false;
 };
 
-/// A silent device, like the desktop's where none opens: sounds play for as long as their files last, and end
-/// through Input::wait() at their start plus their length minus `from`.
+/// A silent device, like the desktop's where none opens: sounds play for as long as their files last, each pass
+/// right after the last, and end through Input::wait() at their start plus their length minus `from`, plus a length
+/// for each further pass.
 class HeadlessAudio final : public platform::Audio {
 public:
     /// For a sound whose file is not there.
@@ -47,13 +50,13 @@ public:
 
     /// An existing file is measured with libsndfile, and refused like the desktop would when that fails.
     std::unique_ptr<platform::AudioChannel> play(const platform::SoundSource& source, platform::Milliseconds from,
-                                                 double volume, platform::Completion onEnd) override;
+                                                 double volume, platform::Completion onEnd, int passes = 1) override;
 
     void setDefaultLength(platform::Milliseconds length) { m_defaultLength = length; }
     /// play() refuses the sounds of this file or, for downloaded ones, of this name.
     void setUndecodable(std::string fileOrName) { m_undecodable.insert(std::move(fileOrName)); }
 
-    /// Every play, in order. References stay valid.
+    /// Every pass of every play, in the order they began. References stay valid.
     const std::deque<SoundPlay>& plays() const { return m_plays; }
     /// Those whose channel lives and whose end has not come.
     std::vector<const SoundPlay*> playing() const;

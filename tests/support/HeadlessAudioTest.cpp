@@ -103,6 +103,71 @@ TEST_F(HeadlessAudioTest, AStoppedSoundNeverEndsAndItsChangesAreRecorded) {
     EXPECT_THAT(audio.playing(), testing::IsEmpty());
 }
 
+TEST_F(HeadlessAudioTest, ALoopLeavesOneRecordAPassBackToBackAndEndsOnceAfterTheLast) {
+    const std::string ogg = writeOgg(folder / "loop.ogg", 0.5);
+    const auto channel = audio.play(
+        {"loop", ogg, nullptr}, 100, 0.8, [this] { ended.push_back("loop"); }, 3);
+    ASSERT_TRUE(channel);
+    clock.advance(300);
+    channel->setVolume(0.3);
+    deliver();
+    EXPECT_EQ(clock.now(), 400) << "the first pass, from 100";
+    EXPECT_EQ(channel->passesPlayed(), 1);
+    clock.advance(150);
+    EXPECT_NEAR(channel->position(), 150, 1e-6) << "within the second pass";
+    while (ended.empty()) {
+        deliver();
+    }
+    EXPECT_EQ(clock.now(), 1400);
+    EXPECT_EQ(channel->passesPlayed(), 3);
+    EXPECT_NEAR(channel->position(), 500, 1e-6);
+
+    ASSERT_EQ(audio.plays().size(), 3);
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        const SoundPlay& record = audio.plays()[static_cast<std::size_t>(pass)];
+        EXPECT_EQ(std::tuple(record.pass, record.from, record.start, record.ended),
+                  std::tuple(pass, pass == 0 ? 100.0 : 0.0, pass == 0 ? 0.0 : 400.0 + 500 * (pass - 1), true));
+        EXPECT_EQ(record.volume, pass == 0 ? 0.8 : 0.3) << "a pass keeps the volume that the last one ended at";
+    }
+    EXPECT_THAT(ended, testing::ElementsAre("loop"));
+    EXPECT_THAT(audio.playing(), testing::IsEmpty());
+}
+
+TEST_F(HeadlessAudioTest, ACountChangedWhilePlayingEndsTheLoopAtASeam) {
+    struct Case {
+        const char* name;
+        int passes;
+        int changeTo;
+        int played;
+    };
+    // Each changes the count 1200 ms in, in the third pass of 500 ms.
+    for (const Case& c : {Case{"raised", 3, 5, 5}, Case{"endless, lowered", 0, 4, 4},
+                          Case{"lowered below what has played", 0, 1, 3}, Case{"made endless", 3, 0, -1}}) {
+        SCOPED_TRACE(c.name);
+        ended.clear();
+        audio.setDefaultLength(500);
+        const platform::Milliseconds start = clock.now();
+        const auto channel = audio.play(
+            {c.name, folder / "none.ogg", nullptr}, 0, 1, [this, name = std::string(c.name)] { ended.push_back(name); },
+            c.passes);
+        platform.input().at(start + 1200, Completion([] {}));
+        while (clock.now() < start + 1200) {
+            deliver();
+        }
+        channel->setPasses(c.changeTo);
+        while (ended.empty() && clock.now() < start + 10000) {
+            deliver();
+        }
+        if (c.played < 0) {
+            EXPECT_THAT(ended, testing::IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(channel->passesPlayed(), c.played);
+        EXPECT_EQ(clock.now(), start + 500 * c.played);
+    }
+}
+
 TEST_F(HeadlessAudioTest, WhatCannotBeDecodedIsRefused) {
     const std::string ogg = writeOgg(folder / "good.ogg", 0.2);
     audio.setUndecodable(ogg);

@@ -20,7 +20,8 @@ void CSoundManagerClient::channelSoundCompleteHandler(const platform::AudioChann
         return;
     }
     const plime::CSoundObject& sound = *found->soundObject;
-    const bool last = sound.loops != 0 && sound.loopsLeft <= 1;
+    // Only a counted sound ends; an endless one plays until stopped.
+    const bool last = sound.loops != 0;
     const std::string id = sound.ID;
     plime::CSoundManager::channelSoundCompleteHandler(channel);
     if (last) {

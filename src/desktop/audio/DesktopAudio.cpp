@@ -9,7 +9,8 @@
 namespace desktop {
 namespace {
 
-/// Short enough that an end is reported well within the 15 ms that a loop's seam can hide.
+/// Far shorter than ChannelStream::PASS_LEAD, so that the next pass is always queued in time, and short enough that an
+/// end is reported within a frame.
 constexpr auto SERVICE_PERIOD = std::chrono::milliseconds(4);
 /// After a long stall (a suspended machine) the loopback does not try to catch up at once.
 constexpr platform::Milliseconds MAX_CATCH_UP = 100;
@@ -19,6 +20,8 @@ public:
     explicit DesktopAudioChannel(std::shared_ptr<ChannelStream> stream) : m_stream(std::move(stream)) {}
 
     platform::Milliseconds position() const override { return m_stream->position(); }
+    int passesPlayed() const override { return m_stream->passesPlayed(); }
+    void setPasses(int passes) override { m_stream->setPasses(passes); }
     void setVolume(double volume) override { m_stream->setVolume(volume); }
     const Revocable& revocable() const { return m_revocable; }
 
@@ -49,10 +52,10 @@ DesktopAudio::~DesktopAudio() {
 
 std::unique_ptr<platform::AudioChannel> DesktopAudio::play(const platform::SoundSource& source,
                                                            platform::Milliseconds from, double volume,
-                                                           platform::Completion onEnd) {
+                                                           platform::Completion onEnd, int passes) {
     std::unique_ptr<DesktopAudioChannel> channel;
     try {
-        auto stream = std::make_shared<ChannelStream>(std::make_unique<SoundDecoder>(source), from, volume);
+        auto stream = std::make_shared<ChannelStream>(std::make_unique<SoundDecoder>(source), from, volume, passes);
         channel = std::make_unique<DesktopAudioChannel>(stream);
         {
             const std::lock_guard lock(m_mutex);

@@ -15,8 +15,8 @@
 
 namespace desktop {
 
-/// Sounds through OpenAL. A worker refills the streamed channels and reports ends within a few milliseconds, so that
-/// a music looped by playing it again on its end has no audible hole.
+/// Sounds through OpenAL. A worker refills the channels, queueing each next pass of a loop before the last one ends so
+/// that the seam has no hole, and reports ends within a few milliseconds.
 class DesktopAudio final : public platform::Audio {
 public:
     using Trace = std::function<void(std::string_view)>;
@@ -35,7 +35,7 @@ public:
     DesktopAudio& operator=(const DesktopAudio&) = delete;
 
     std::unique_ptr<platform::AudioChannel> play(const platform::SoundSource& source, platform::Milliseconds from,
-                                                 double volume, platform::Completion onEnd) override;
+                                                 double volume, platform::Completion onEnd, int passes = 1) override;
 
     const AudioDevice& device() const { return m_device; }
     /// SteppedLoopback only: mixes this long into nothing, then refills and reports ends as the worker would.

@@ -64,7 +64,7 @@ std::optional<std::string> CSoundManager::playFromLibrary(const std::string& nam
     }
     auto sound = file(group, std::move(id), CSoundObject::TYPE_LIBRARY,
                       platform::SoundSource{.name = name, .file = located, .bytes = nullptr}, loops, volume);
-    playPass(*sound, 0, this->group(group).volume * volume);
+    playPasses(*sound, 0, this->group(group).volume * volume);
     return sound->ID;
 }
 
@@ -83,7 +83,7 @@ std::string CSoundManager::playFromURL(const std::string& url, std::int32_t loop
         soundIOErrorHandler(*sound);
         return sound->ID;
     }
-    playPass(*sound, 0, sound->channelVolume);
+    playPasses(*sound, 0, sound->channelVolume);
     return sound->ID;
 }
 
@@ -112,12 +112,12 @@ void CSoundManager::fetch(const std::string& url, const std::shared_ptr<CSoundOb
             }
             filed->sound.bytes = result.bytes;
             if (!filed->isPaused) {
-                playPass(*filed, 0, filed->channelVolume);
+                playPasses(*filed, 0, filed->channelVolume);
             }
         });
 }
 
-void CSoundManager::playPass(CSoundObject& sound, platform::Milliseconds from, double volume) {
+void CSoundManager::playPasses(CSoundObject& sound, platform::Milliseconds from, double volume) {
     sound.channelVolume = volume;
     sound.channel.reset();
     if (sound.sound.file.empty() && !sound.sound.bytes) {
@@ -125,19 +125,25 @@ void CSoundManager::playPass(CSoundObject& sound, platform::Milliseconds from, d
     }
     // The end names its channel, which exists only once play() has returned; it never comes from inside play().
     auto slot = std::make_shared<const platform::AudioChannel*>(nullptr);
-    sound.channel = device().audio().play(sound.sound, from, volume, [this, life = life(), slot] {
-        if (!life.expired()) {
-            channelSoundCompleteHandler(*slot);
-        }
-    });
+    const int passes = sound.loops == 0 ? platform::Audio::ENDLESS : std::max(sound.loopsLeft, 1);
+    sound.channel = device().audio().play(
+        sound.sound, from, volume,
+        [this, life = life(), slot] {
+            if (!life.expired()) {
+                channelSoundCompleteHandler(*slot);
+            }
+        },
+        passes);
     *slot = sound.channel.get();
 }
 
 void CSoundManager::toggle(CSoundObject& sound) {
     if (sound.isPaused) {
-        playPass(sound, sound.lastSavedPosition, sound.channelVolume);
+        playPasses(sound, sound.lastSavedPosition, sound.channelVolume);
     } else if (sound.channel) {
         sound.lastSavedPosition = sound.channel->position();
+        // At least the pass it stopped in, even when that had just ended: resuming then ends it at once.
+        sound.loopsLeft = std::max(sound.passesLeft(), 1);
         sound.channel.reset();
     }
     // A sound without a channel keeps its position and flips all the same, so the toggles stay in pairs.
@@ -199,7 +205,11 @@ void CSoundManager::changeNbLoopLeft(const std::string& id, std::int32_t count) 
         return;
     }
     if (auto found = getSoundFromList(SEARCH_BY_ID, id)) {
-        found->soundObject->loopsLeft = count;
+        CSoundObject& sound = *found->soundObject;
+        sound.loopsLeft = count + (sound.channel ? sound.channel->passesPlayed() : 0);
+        if (sound.channel && sound.loops != 0) {
+            sound.channel->setPasses(sound.loopsLeft);
+        }
     }
 }
 
@@ -210,16 +220,9 @@ void CSoundManager::soundIOErrorHandler(const CSoundObject& sound) {
 }
 
 void CSoundManager::channelSoundCompleteHandler(const platform::AudioChannel* channel) {
-    auto found = getSoundFromList(SEARCH_BY_CHANNEL, channel);
-    if (!found) {
-        return;
-    }
-    CSoundObject& sound = *found->soundObject;
-    if (sound.loops != 0 && --sound.loopsLeft <= 0) {
+    if (auto found = getSoundFromList(SEARCH_BY_CHANNEL, channel)) {
         removeSoundFromList(*found);
-        return;
     }
-    playPass(sound, 0, sound.channelVolume);
 }
 
 std::optional<CSoundResultObject> CSoundManager::getSoundFromList(std::string_view kind, const SearchValue& value) {

@@ -14,8 +14,9 @@
 namespace plime {
 
 /// Every sound of the game goes through this mixer: named groups with a volume, sounds found again by an id,
-/// loops counted here (the next pass starts from the end of the last, with no frame in between), pause by play
-/// position. Starting a sound only hands a file to the platform, which decodes and streams it off the frame.
+/// loops handed to the platform (which queues each next pass before the last ends, so no seam waits for a frame),
+/// pause by play position and passes left. Starting a sound only hands a file to the platform, which decodes and
+/// streams it off the frame.
 class CSoundManager : public runtime::Object, public Singleton<CSoundManager> {
 public:
     static constexpr const char* GROUP_DEFAULT = "group_default";
@@ -41,7 +42,7 @@ public:
     virtual void togglePause(const std::optional<std::string>& id = std::nullopt, bool isGroup = false);
     /// The same choice of sounds, stopped and forgotten.
     virtual void stop(const std::optional<std::string>& id = std::nullopt, bool isGroup = false);
-    /// Above 0 only; an endless sound does not count passes.
+    /// The passes left, the current included; above 0 only. An endless sound does not count passes.
     virtual void changeNbLoopLeft(const std::string& id, std::int32_t count);
 
     static constexpr const char* SEARCH_BY_CHANNEL = "search_by_channel";
@@ -63,12 +64,12 @@ protected:
     virtual void stopByID(const std::string& id);
     /// A streamed sound that failed to load.
     virtual void soundIOErrorHandler(const CSoundObject& sound);
-    /// The end of one pass: plays the next, or removes the sound after its last.
+    /// The end of the last pass: removes the sound.
     virtual void channelSoundCompleteHandler(const platform::AudioChannel* channel);
     virtual void removeSoundFromList(const CSoundResultObject& found);
 
-    /// Plays one pass of the sound from `from` at `volume`, listening for its end.
-    void playPass(CSoundObject& sound, platform::Milliseconds from, double volume);
+    /// Plays the passes left of the sound, the first from `from`, at `volume`, listening for the end of the last.
+    void playPasses(CSoundObject& sound, platform::Milliseconds from, double volume);
     void toggle(CSoundObject& sound);
     std::string newId() const;
     CSoundGroupObject& group(const std::string& id);

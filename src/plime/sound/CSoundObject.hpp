@@ -31,14 +31,17 @@ public:
     const std::int32_t loops;
     const double volumeModifier;
 
-    /// The current pass; none while paused, or when the platform gave no channel.
+    /// Plays every pass left; none while paused, or when the platform gave no channel.
     std::unique_ptr<platform::AudioChannel> channel;
     /// The volume last given to a channel, which the next pass keeps.
     double channelVolume = 0;
-    /// The current pass included.
+    /// The current pass included, as of when `channel` started; it has played some of them since.
     std::int32_t loopsLeft;
     bool isPaused = false;
     platform::Milliseconds lastSavedPosition = 0;
+
+    /// The current pass included, now.
+    std::int32_t passesLeft() const { return channel ? loopsLeft - channel->passesPlayed() : loopsLeft; }
 };
 
 } // namespace plime
