@@ -400,7 +400,7 @@ void CResourceManager::cancelEntry(const std::string& id) {
 
 std::string CResourceManager::loadPack(const std::vector<std::string>& urls, const std::string& domain,
                                        std::optional<std::string> packID) {
-    const std::string pack = packID && !packID->empty() ? *packID : makeId();
+    std::string pack = packID && !packID->empty() ? *packID : makeId();
     auto settings = Factory::getSingleton<PlimSettings>("Settings");
     const bool versioned = settings && settings->isDebug();
     for (std::string url : urls) {
