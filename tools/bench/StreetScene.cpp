@@ -54,8 +54,9 @@ void stopAll(runtime::DisplayObject& object) {
 
 } // namespace
 
-StreetScene::StreetScene(runtime::Stage& stage, const std::string& sheetPath, runtime::LoadedLibrary& cast, bool moving)
-    : m_moving(moving) {
+StreetScene::StreetScene(runtime::Stage& stage, const std::string& sheetPath, runtime::LoadedLibrary& cast,
+                         Motion motion)
+    : m_motion(motion) {
     const auto sheet = std::make_shared<const runtime::SvgSheet>(readFile(sheetPath), sheetPath);
     auto backdrop = std::make_shared<runtime::SvgDrawing>(sheet, "backdrop");
     backdrop->setX(stage.stageWidth() / 2.0 - STAGE_MIDDLE);
@@ -65,7 +66,7 @@ StreetScene::StreetScene(runtime::Stage& stage, const std::string& sheetPath, ru
         if (!actor) {
             throw std::runtime_error("the cast has no actor");
         }
-        if (!moving) {
+        if (motion == Motion::Still) {
             stopAll(*actor);
         }
         stage.addChild(actor);
@@ -75,17 +76,19 @@ StreetScene::StreetScene(runtime::Stage& stage, const std::string& sheetPath, ru
 }
 
 void StreetScene::update(int frame) {
-    if (!m_moving && frame > 0) {
+    if (m_motion == Motion::Still && frame > 0) {
         return;
     }
+    const bool turning = m_motion == Motion::Turning;
     const double t = frame;
     for (std::size_t i = 0; i < m_characters.size(); ++i) {
         const double n = static_cast<double>(i);
         auto& who = *m_characters[i];
         who.setX(FIRST_X + n * SPACING + STRIDE * std::sin(t * 0.05 + n));
         who.setY(i % 2 == 0 ? BACK_ROW : FRONT_ROW);
-        who.setRotation(SWAY_DEGREES * std::sin(t * 0.1 + n) + n * 3);
-        who.setScale((i % 2 == 0 ? 0.8 : 1) * (1 + 0.08 * std::sin(t * 0.07 + 2 * n)));
+        const double row = i % 2 == 0 ? 0.8 : 1;
+        who.setRotation(turning ? SWAY_DEGREES * std::sin(t * 0.1 + n) + n * 3 : 0);
+        who.setScale(turning ? row * (1 + 0.08 * std::sin(t * 0.07 + 2 * n)) : row);
     }
 }
 

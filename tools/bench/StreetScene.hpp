@@ -10,18 +10,26 @@
 
 namespace bench {
 
-/// The street backdrop with ten of the cast in front of it, each in its own pose, moving across, turning and
-/// scaling on every frame; or, when `moving` is false, all standing still, their timelines stopped.
+/// The street backdrop with ten of the cast in front of it, each in its own pose and walking to and fro.
 class StreetScene final : public Scene {
 public:
+    enum class Motion {
+        /// Their poses play and they walk, as actors do in a scene.
+        Walking,
+        /// They also turn and grow on every frame, so that every part of every rig is turned.
+        Turning,
+        /// Nothing moves, their timelines stopped.
+        Still,
+    };
+
     /// Throws when the sheet cannot be read or lacks the backdrop, or the cast has no actor.
-    StreetScene(runtime::Stage& stage, const std::string& sheetPath, runtime::LoadedLibrary& cast, bool moving);
+    StreetScene(runtime::Stage& stage, const std::string& sheetPath, runtime::LoadedLibrary& cast, Motion motion);
 
     void update(int frame) override;
 
 private:
     std::vector<std::shared_ptr<runtime::DisplayObject>> m_characters;
-    bool m_moving;
+    Motion m_motion;
 };
 
 } // namespace bench

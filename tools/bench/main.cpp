@@ -66,7 +66,11 @@ std::unique_ptr<bench::Scene> makeScene(const Options& options, runtime::Runtime
     }
     runtime.painter().setBackground(GROUND);
     const auto cast = loadLibrary(runtime, "art/cast.clips");
-    return std::make_unique<bench::StreetScene>(runtime.stage(), options.sheet, *cast, options.scene == "street");
+    using Motion = bench::StreetScene::Motion;
+    const Motion motion = options.scene == "street"    ? Motion::Walking
+                          : options.scene == "turning" ? Motion::Turning
+                                                       : Motion::Still;
+    return std::make_unique<bench::StreetScene>(runtime.stage(), options.sheet, *cast, motion);
 }
 
 /// A fresh painter paints the current frame whole: every drawing rasterised again.
@@ -153,13 +157,13 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app{"Times frames of a scene painted by the runtime"};
-    app.add_option("--scene", options.scene, "street, menu or still")
-        ->check(CLI::IsMember({"street", "menu", "still"}));
+    app.add_option("--scene", options.scene, "street, turning, menu or still")
+        ->check(CLI::IsMember({"street", "turning", "menu", "still"}));
     app.add_option("--width", options.width, "canvas width in pixels")->check(CLI::PositiveNumber);
     app.add_option("--height", options.height, "canvas height in pixels")->check(CLI::PositiveNumber);
     app.add_option("--frames", options.frames, "frames timed")->check(CLI::PositiveNumber);
     app.add_option("--warm-up", options.warmUp, "frames run before timing")->check(CLI::NonNegativeNumber);
-    app.add_option("--sheet", options.sheet, "the street's SVG sheet, for street and still");
+    app.add_option("--sheet", options.sheet, "the street's SVG sheet, for every scene but the menu");
     app.add_option("--snapshot", options.snapshot, "a PNG file for the last timed frame");
     CLI11_PARSE(app, argc, argv);
     if (options.scene != "menu" && options.sheet.empty()) {
