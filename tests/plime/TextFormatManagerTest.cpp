@@ -74,6 +74,21 @@ TEST_F(TextFormatManagerTest, NamedFormatsTakeTheDefaultsAndReachNestedFields) {
     EXPECT_EQ(deep->style().size, 22);
 }
 
+TEST_F(TextFormatManagerTest, ItalicAndUnderlineReachTheInk) {
+    formats.registerFormatFromScratch("plain", 0x000000, 40, "left", std::string("Souses"));
+    formats.registerFormatFromScratch("marked", 0x000000, 40, "left", std::string("Souses"), false, false, true, true);
+    auto plain = field(400, 80, 40, "Touche");
+    auto marked = field(400, 80, 40, "Touche");
+    formats.applyFormat("plain", *plain);
+    formats.applyFormat("marked", *marked);
+    EXPECT_TRUE(marked->style().italic && marked->style().underline);
+    const auto inkBottom = [](const runtime::TextField& text) {
+        const auto rendered = text.layout().render(1);
+        return rendered.origin.y + rendered.image.height();
+    };
+    EXPECT_GT(inkBottom(*marked), inkBottom(*plain)) << "the underline lies below the letters";
+}
+
 TEST_F(TextFormatManagerTest, NumbersAndCharactersAreWrittenAlikeOnEveryMachine) {
     EXPECT_EQ(CTextFormatManager::zeroPad(7, 3), "007");
     EXPECT_EQ(CTextFormatManager::zeroPad(1234, 3), "1234");

@@ -104,13 +104,16 @@ void CTextFormatManager::registerFormat(const std::string& name, std::shared_ptr
 
 void CTextFormatManager::registerFormatFromScratch(const std::string& name, unsigned colour, double size,
                                                    std::string_view align, std::optional<std::string> font, bool embed,
-                                                   bool bold, std::optional<std::string> antiAlias) {
+                                                   bool bold, bool italic, bool underline,
+                                                   std::optional<std::string> antiAlias) {
     auto format = std::make_shared<runtime::TextFormat>();
     format->color = colour;
     format->size = size;
     format->align = alignOf(align);
     format->font = std::move(font);
     format->bold = bold;
+    format->italic = italic;
+    format->underline = underline;
     registerFormat(name, std::move(format), embed, std::move(antiAlias));
 }
 

@@ -39,7 +39,7 @@ public:
     /// `align` is "left", "center", "right" or "justify".
     void registerFormatFromScratch(const std::string& name, unsigned colour = 0, double size = 11,
                                    std::string_view align = "left", std::optional<std::string> font = std::nullopt,
-                                   bool embed = false, bool bold = false,
+                                   bool embed = false, bool bold = false, bool italic = false, bool underline = false,
                                    std::optional<std::string> antiAlias = std::nullopt);
     std::shared_ptr<const CTextFormatObject> getFormat(std::string_view name) const;
 

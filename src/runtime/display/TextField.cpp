@@ -52,8 +52,8 @@ void TextField::setTextFormat(const TextFormat& format) {
 }
 
 TextFormat TextField::textFormat() const {
-    return {m_style.font,  m_style.size,    m_style.color,        m_style.bold,
-            m_style.align, m_style.leading, m_style.letterSpacing};
+    return {m_style.font,      m_style.size,  m_style.color,   m_style.bold,         m_style.italic,
+            m_style.underline, m_style.align, m_style.leading, m_style.letterSpacing};
 }
 
 void TextField::setTextColor(unsigned color) {

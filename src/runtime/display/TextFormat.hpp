@@ -13,6 +13,8 @@ struct TextFormat {
     std::optional<double> size;
     std::optional<unsigned> color;
     std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<bool> underline;
     std::optional<TextAlign> align;
     std::optional<double> leading;
     std::optional<double> letterSpacing;
@@ -22,6 +24,8 @@ struct TextFormat {
         style.size = size.value_or(style.size);
         style.color = color.value_or(style.color);
         style.bold = bold.value_or(style.bold);
+        style.italic = italic.value_or(style.italic);
+        style.underline = underline.value_or(style.underline);
         style.align = align.value_or(style.align);
         style.leading = leading.value_or(style.leading);
         style.letterSpacing = letterSpacing.value_or(style.letterSpacing);

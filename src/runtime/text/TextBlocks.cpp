@@ -124,11 +124,15 @@ void TextBlocks::addBlock(const StyledText& text, const TextStyle& style, std::s
     pango_font_description_set_family(font.get(), style.font.c_str());
     pango_font_description_set_absolute_size(font.get(), pangoUnits(style.size * m_factor));
     pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(font.get(), style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout, font.get());
 
     const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     // Only words break a line, and no hyphen appears where one breaks inside a word.
     insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE), 0, end - begin);
+    if (style.underline) {
+        insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), 0, end - begin);
+    }
     if (style.letterSpacing != 0) {
         insert(attributes.get(), pango_attr_letter_spacing_new(pangoUnits(style.letterSpacing * m_factor)), 0,
                end - begin);

@@ -14,6 +14,9 @@ struct TextStyle {
     double size = 40;
     unsigned color = 0x000000;
     bool bold = false;
+    /// Slanted, and underlined, over the whole field.
+    bool italic = false;
+    bool underline = false;
     TextAlign align = TextAlign::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
     /// Breaks lines between words at the field's width.
