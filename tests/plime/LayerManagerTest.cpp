@@ -100,3 +100,20 @@ TEST_F(LayerManagerTest, TheStackIsScaledToTheScreenAndHiddenLayersHideLater) {
 
 } // namespace
 } // namespace plime
+
+namespace plime {
+namespace {
+
+TEST_F(RuntimeTest, TheStageQualityReachesTheStageOnceOneIsSet) {
+    auto& layers = CLayerManager::getInstance();
+    layers.setStageQuality("low");
+    EXPECT_EQ(runtime.stage().quality(), "high") << "no stage set yet";
+    layers.setStage(runtime.stageShared());
+    layers.setStageQuality("LOW");
+    EXPECT_EQ(runtime.stage().quality(), "low");
+    layers.setStageQuality("sharpest");
+    EXPECT_EQ(runtime.stage().quality(), "low") << "an unknown name changes nothing";
+}
+
+} // namespace
+} // namespace plime

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "plime/debug/CDebug.hpp"
+#include "runtime/display/Stage.hpp"
+
 namespace plime {
 
 CLayerManager::CLayerManager() {
@@ -112,6 +115,17 @@ void CLayerManager::setStage(std::shared_ptr<runtime::DisplayObjectContainer> st
     }
     m_stage = std::move(stage);
     m_stage->addChild(m_globalContainer);
+}
+
+void CLayerManager::setStageQuality(std::string_view quality) {
+    if (!m_stage) {
+        return;
+    }
+    if (auto* stage = m_stage->stage()) {
+        if (!stage->setQuality(quality)) {
+            CDebug::logf(CDebug::TRACE_WARNING, "{} is no rendering quality", quality);
+        }
+    }
 }
 
 void CLayerManager::resize(runtime::Point offset, double scale) {

@@ -51,6 +51,8 @@ public:
     const std::shared_ptr<runtime::DisplayObjectContainer>& stage() const { return m_stage; }
     /// Puts the global container on top of it; throws for null.
     void setStage(std::shared_ptr<runtime::DisplayObjectContainer> stage);
+    /// Passes a rendering-quality name to the stage that holds the layers, once one is set.
+    void setStageQuality(std::string_view quality);
     const std::shared_ptr<runtime::Sprite>& globalContainer() const { return m_globalContainer; }
 
     void resize(runtime::Point offset, double scale);

@@ -1,6 +1,7 @@
 #include "runtime/display/Stage.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 namespace runtime {
 
@@ -10,6 +11,19 @@ void Stage::setSize(platform::Size size) {
         changed();
         dispatchEventWith(event::RESIZE);
     }
+}
+
+bool Stage::setQuality(std::string_view name) {
+    std::string lowered(name);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* known : {"low", "medium", "high", "best"}) {
+        if (lowered == known) {
+            m_quality = lowered;
+            return true;
+        }
+    }
+    return false;
 }
 
 void Stage::setFocus(const std::shared_ptr<DisplayObject>& object) {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/Screen.hpp"
 #include "runtime/display/DisplayObjectContainer.hpp"
@@ -23,6 +25,12 @@ public:
     void setFrameRate(double rate) { m_frameRate = rate < 0 ? 0 : rate; }
 
     bool fullScreen() const { return m_fullScreen; }
+
+    /// The rendering quality the application asks for: "low", "medium", "high" or "best", in any case. The CPU
+    /// painter draws them all alike, with smoothing, so the name is kept for whoever reads it back.
+    const std::string& quality() const { return m_quality; }
+    /// False, leaving the quality as it was, for a name that is none of those.
+    bool setQuality(std::string_view name);
     void setFullScreenState(bool value) { m_fullScreen = value; }
 
     /// The object that has the keyboard, if any.
@@ -51,6 +59,7 @@ private:
     platform::Size m_size{1400, 768};
     double m_frameRate = 30;
     bool m_fullScreen = false;
+    std::string m_quality = "high";
     std::weak_ptr<DisplayObject> m_focus;
 };
 
