@@ -20,8 +20,8 @@
 namespace runtime::library {
 namespace {
 
-constexpr std::array sets{"street",  "bedroom", "bedroom_night", "classroom",
-                          "canteen", "park",    "playground",    "sports_ground"};
+constexpr std::array sets{"street", "bedroom",    "bedroom_night", "classroom", "canteen",
+                          "park",   "playground", "sports_ground", "gym",       "disco"};
 
 // The wide screen's extent in design units, and what a living detail may cover of it at most.
 constexpr Rect kBackdrop{-260, 0, 1920, 768};
