@@ -20,8 +20,9 @@
 namespace runtime::library {
 namespace {
 
-constexpr std::array sets{"street", "bedroom",    "bedroom_night", "classroom", "canteen",
-                          "park",   "playground", "sports_ground", "gym",       "disco"};
+constexpr std::array sets{"street",     "bedroom",       "bedroom_night", "classroom", "canteen",  "park",
+                          "playground", "sports_ground", "gym",           "disco",     "bus_stop", "crossing",
+                          "corridor",   "kitchen",       "bathroom",      "infirmary"};
 
 // The wide screen's extent in design units, and what a living detail may cover of it at most.
 constexpr Rect kBackdrop{-260, 0, 1920, 768};
