@@ -43,6 +43,8 @@ Tween::Tween(const void* target, std::vector<TweenProperty> properties, TweenOpt
     const double unit = m_options.useFrames ? 1 : MILLISECONDS_A_SECOND;
     m_start = now + std::max(0.0, m_options.delay) * unit;
     m_length = std::max(0.0, m_options.time) * unit;
+    // The first update sets values; the skipping starts after it.
+    m_updatesSkipped = m_options.skipUpdates;
 }
 
 bool Tween::isAlive() const {
@@ -69,6 +71,11 @@ void Tween::update(double now) {
         }
     }
     const bool done = m_length <= 0 || now >= m_start + m_length;
+    if (!done && m_updatesSkipped < m_options.skipUpdates) {
+        ++m_updatesSkipped;
+        return;
+    }
+    m_updatesSkipped = 0;
     apply(done ? 1 : m_options.transition((now - m_start) / m_length));
     if (m_options.onUpdate) {
         m_options.onUpdate();
@@ -100,7 +107,8 @@ void Tween::apply(double progress) {
         } else if (property.colour) {
             property.set(mixColours(moving.from, property.target, progress));
         } else {
-            property.set(moving.from + (property.target - moving.from) * progress);
+            const double value = moving.from + (property.target - moving.from) * progress;
+            property.set(m_options.rounded ? std::round(value) : value);
         }
     }
 }

@@ -25,6 +25,8 @@ public:
     void drop() { m_over = true; }
     /// Gives up these properties, and is dropped if none is left. True when it had one of them.
     bool release(const std::vector<std::string>& names);
+    /// What to call when `release` took a property from it.
+    const std::function<void()>& onOverwrite() const { return m_options.onOverwrite; }
 
     void pause(double now);
     /// Time spent paused does not count.
@@ -49,6 +51,7 @@ private:
     bool m_over = false;
     bool m_paused = false;
     double m_pausedAt = 0;
+    int m_updatesSkipped = 0;
 };
 
 } // namespace runtime

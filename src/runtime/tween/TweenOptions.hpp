@@ -20,6 +20,12 @@ struct TweenOptions {
     std::function<void()> onUpdate;
     /// After the final values are set; not for a tween that was removed or taken over.
     std::function<void()> onComplete;
+    /// When a newer tween takes one of its properties over.
+    std::function<void()> onOverwrite;
+    /// Values are set rounded to whole numbers.
+    bool rounded = false;
+    /// Updates passed over between two that set values; the last one always sets them.
+    int skipUpdates = 0;
     /// Once it is gone the tween does nothing more, callbacks included. Without one the tween always runs.
     std::weak_ptr<const void> owner;
 };

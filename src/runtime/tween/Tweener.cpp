@@ -36,9 +36,18 @@ void Tweener::addTween(const void* target, std::vector<TweenProperty> properties
     for (const TweenProperty& property : properties) {
         names.push_back(property.name);
     }
-    forEachOf(target, [&](Tween& older) { older.release(names); });
+    std::vector<std::function<void()>> overwritten;
+    forEachOf(target, [&](Tween& older) {
+        if (older.release(names) && older.onOverwrite()) {
+            overwritten.push_back(older.onOverwrite());
+        }
+    });
     const double now = options.useFrames ? static_cast<double>(m_frame) : m_now;
     m_tweens.push_back(std::make_shared<Tween>(target, std::move(properties), std::move(options), now));
+    // Told once the new tween is in, so that what they do sees it.
+    for (const auto& call : overwritten) {
+        call();
+    }
 }
 
 bool Tweener::removeTweens(const void* target, const std::vector<std::string>& names) {

@@ -254,3 +254,28 @@ TEST_F(TweenerTest, ATweenWhoseOwnerIsGoneDoesNothing) {
 
 } // namespace
 } // namespace runtime
+
+namespace runtime {
+namespace {
+
+TEST_F(TweenerTest, RoundedSkippingAndOverwrittenTweens) {
+    TweenOptions rounded = linear(1);
+    rounded.rounded = true;
+    rounded.skipUpdates = 1;
+    rounded.onOverwrite = [this] { log.push_back("overwritten"); };
+    tweener.addTween(&thing, {thing.to("x", 10), thing.to("y", 10)}, rounded);
+    std::vector<double> xs;
+    for (const double at : {130, 260, 390, 520}) {
+        tweener.advanceTime(at);
+        xs.push_back(thing["x"]);
+    }
+    EXPECT_EQ(xs, (std::vector<double>{1, 1, 4, 4})) << "whole numbers, every other update";
+    tweener.addTween(&thing, {thing.to("x", 0)}, linear(1, "newer"));
+    EXPECT_THAT(log, ElementsAre("overwritten"));
+    tweener.advanceTime(2000);
+    EXPECT_DOUBLE_EQ(thing["y"], 10) << "the older tween keeps the property it still has";
+    EXPECT_THAT(log, ElementsAre("overwritten", "done", "newer"));
+}
+
+} // namespace
+} // namespace runtime

@@ -60,6 +60,9 @@ void CTweenerBaseObject::start(runtime::DisplayObject& target) const {
                               .onStart = guarded(onStart, scope, onError),
                               .onUpdate = guarded(onUpdate, scope, onError),
                               .onComplete = guarded(onComplete, scope, onError),
+                              .onOverwrite = guarded(onOverwrite, scope, onError),
+                              .rounded = rounded,
+                              .skipUpdates = skipUpdates,
                               .owner = target.life()});
 }
 

@@ -29,6 +29,15 @@ public:
     std::function<void()> onStart;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
+    /// When a newer tween of the same target takes one of these properties over.
+    std::function<void()> onOverwrite;
+    /// Values set in whole numbers.
+    bool rounded = false;
+    /// Updates passed over between two that set values.
+    int skipUpdates = 0;
+    /// Repetitions and frame waits belong to timed calls, not to tweens: a tween plays once, from its delay.
+    int count = 1;
+    bool waitFrames = false;
     /// What a callback throws comes here; by default it is logged and handed to the error handler set.
     ErrorHandler onError;
     /// Property name and end value.
