@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -7,6 +10,7 @@
 #include "plime/alias/MainPackage.hpp"
 #include "plime/resources/CResourceManager.hpp"
 #include "plime/resources/events/CResourceEvent.hpp"
+#include "runtime/raster/Picture.hpp"
 
 namespace plime {
 namespace {
@@ -123,6 +127,36 @@ TEST_F(ResourceManagerTest, ALibraryBuildsItsClipsUntilUnloaded) {
     resources.unload(id);
     EXPECT_FALSE(resources.getInstanceOf("wide_button"));
     EXPECT_FALSE(resources.getLoader(id));
+}
+
+std::string pngBytes(int width, int height, const std::string& folder) {
+    runtime::Image picture(width, height);
+    picture.fill(0xFF2EC4B6);
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/picture.png";
+    runtime::writePng(picture, path);
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ResourceManagerTest, APictureComesAsABitmapUnlessItIsTooLarge) {
+    const std::string folder = platform.files().documentsFolder();
+    platform.http().answer("https://pictures.test/small.png", {200, pngBytes(4, 3, folder), ""});
+    platform.http().answer("https://pictures.test/wide.png", {200, pngBytes(8191, 1, folder), ""});
+    bool small = false;
+    bool wide = false;
+    const auto smallId = resources.load("https://pictures.test/small.png", CResourceManager::CURRENT_DOMAIN,
+                                        [&](const CResourceObject& r) { small = r.success; });
+    const auto wideId = resources.load("https://pictures.test/wide.png", CResourceManager::CURRENT_DOMAIN,
+                                       [&](const CResourceObject& r) { wide = r.success; });
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(small && wide);
+    const auto bitmap = resources.getBitmapClone(smallId);
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->bitmapData()->width(), 4);
+    EXPECT_EQ(bitmap->bitmapData()->getPixel32(3, 2), 0xFF2EC4B6u);
+    EXPECT_NE(bitmap, resources.getBitmapClone(smallId)) << "a copy each time";
+    EXPECT_FALSE(resources.getBitmapClone(wideId)) << "wider than the largest side";
 }
 
 TEST_F(ResourceManagerTest, APackReportsEachFileAndCompletesDespiteFailures) {
