@@ -1,16 +1,13 @@
 #pragma once
 
+#include "plime/display/fx/CFXSlideObject.hpp"
+
 namespace plime {
 
-/// A fade with a move, and a pause in ms before them (0 for none).
-struct CFXAlphaSlideObject {
+/// A move with a fade, and a pause in ms before them (0 for none).
+struct CFXAlphaSlideObject : CFXSlideObject {
     double alphaStart = 0;
     double alphaEnd = 1;
-    double xStart = 0;
-    double xEnd = 0;
-    double yStart = 0;
-    double yEnd = 0;
-    double pause = 0;
 };
 
 } // namespace plime
