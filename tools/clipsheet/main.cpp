@@ -140,10 +140,10 @@ int run(const Sheet& sheet) {
         const runtime::Matrix place =
             runtime::Matrix::scaling(sheet.scale, sheet.scale) * runtime::Matrix::translation(-extent.x, -extent.y);
         runtime::composite(cell, runtime.painter().render(*clip, place, cellWidth, cellHeight), runtime::Matrix{});
+        // The tick, which tells cells apart also for a one-frame clip whose insides play.
         auto* current = dynamic_cast<runtime::MovieClip*>(clip.get());
         const std::string name = current != nullptr ? current->currentLabel() : std::string();
-        label->setText(
-            fmt::format("{}{}", current != nullptr ? current->currentFrame() : 1, name.empty() ? "" : " " + name));
+        label->setText(fmt::format("{}{}", frame, name.empty() ? "" : " " + name));
         const runtime::Matrix under = runtime::Matrix::translation(4, cellHeight - LABEL_HEIGHT) *
                                       runtime::Matrix::scaling(sheet.scale, sheet.scale);
         runtime::composite(cell, runtime.painter().render(*label, under, cellWidth, cellHeight), runtime::Matrix{});
