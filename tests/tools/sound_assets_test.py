@@ -16,7 +16,17 @@ COMMON = Path(os.environ["MIRTEL_GENERATED_DIR"]) / "sound"
 RATE = 44100
 
 # The names that the game plays from the shared libraries, by what they are.
-ORGANS = ["ESTOMAC", "HYPOPHYSE", "REINS", "INTESTIN", "INTESTIN_LOVE", "POUMONS", "CERVEAU", "THYMUS", "OVAIRES_PROSTATE"]
+ORGANS = [
+    "ESTOMAC",
+    "HYPOPHYSE",
+    "REINS",
+    "INTESTIN",
+    "INTESTIN_LOVE",
+    "POUMONS",
+    "CERVEAU",
+    "THYMUS",
+    "OVAIRES_PROSTATE",
+]
 DANCES = [f"{organ}_DANSE" for organ in ORGANS]
 # The brain alone has no lament: its last word is all it says.
 LAMENTS = [f"{organ}_TRISTE" for organ in ORGANS if organ != "CERVEAU"]
@@ -131,14 +141,15 @@ def starts_at_once_and_stays_clean(test: unittest.TestCase, path: Path, longest:
 
 class SharedLibrariesTest(unittest.TestCase):
     def file(self, name: str) -> Path:
-        found = [COMMON / library / f"{name}.ogg" for library in LIBRARIES if (COMMON / library / f"{name}.ogg").is_file()]
+        found = [path for library in LIBRARIES if (path := COMMON / library / f"{name}.ogg").is_file()]
         self.assertEqual(len(found), 1, name)
         return found[0]
 
     def test_lists_every_name_that_the_game_plays(self):
         listed = set()
         for library in LIBRARIES:
-            names = {sound.get("name") for sound in ElementTree.parse(COMMON / f"{library}.clips").getroot().iter("sound")}
+            clips = ElementTree.parse(COMMON / f"{library}.clips").getroot()
+            names = {sound.get("name") for sound in clips.iter("sound")}
             for name in names:
                 self.assertTrue((COMMON / library / f"{name}.ogg").is_file(), name)
             listed |= names
