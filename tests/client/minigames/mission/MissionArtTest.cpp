@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/display/MovieClip.hpp"
+#include "runtime/display/SimpleButton.hpp"
+#include "runtime/display/TextField.hpp"
+#include "runtime/load/Loader.hpp"
+#include "support/SoundLength.hpp"
+#include "support/Stepping.hpp"
+
+namespace client {
+namespace {
+
+using runtime::DisplayObjectContainer;
+using runtime::MovieClip;
+using runtime::TextField;
+
+constexpr const char* FOLDER = "MJ/mission/";
+constexpr int CINEMATIC_FPS = 12;
+/// The other mission cinematics are drawn elsewhere; until their files land, their rules are checked as far as
+/// the game library goes.
+constexpr int FIRST_DAY_DRAWN_ELSEWHERE = 5;
+
+/// Loads the mission's libraries through the real loader, as the controller does, into one class domain.
+struct MissionArtTest : ::testing::Test, headless::Stepping {
+    std::shared_ptr<runtime::Object> owner = std::make_shared<runtime::Object>();
+    pugi::xml_document rules;
+    std::shared_ptr<runtime::LoadedLibrary> game;
+
+    void SetUp() override {
+        ASSERT_TRUE(rules.load_string(platform.files().readAsset(std::string(FOLDER) + "rules.xml").c_str()));
+        game = load(std::string(FOLDER) + gameSwf());
+        ASSERT_TRUE(game);
+    }
+
+    std::shared_ptr<runtime::LoadedLibrary> load(const std::string& path) {
+        std::optional<runtime::LoadResult> result;
+        runtime.loader().load(path, runtime::LoadKind::Library, *owner,
+                              [&](const runtime::LoadResult& done) { result = done; });
+        EXPECT_TRUE(runUntil([&] { return result.has_value(); }));
+        EXPECT_TRUE(result && result->success) << path << ": " << (result ? result->error : "no answer");
+        return result && result->success ? result->library : nullptr;
+    }
+    bool hasAsset(const std::string& path) {
+        try {
+            platform.files().locateAsset(path);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    runtime::ClassDomain& domain() { return runtime.loader().domains().domain("current_domain"); }
+    std::string gameSwf() const {
+        return rules.child("data").child("rules").child("common").attribute("game_swf").as_string();
+    }
+    std::vector<pugi::xml_node> ruleNodes() const {
+        std::vector<pugi::xml_node> found;
+        for (auto rule : rules.child("data").child("rules").children("rule")) {
+            found.push_back(rule);
+        }
+        return found;
+    }
+    static std::map<std::string, std::string> variables(pugi::xml_node rule) {
+        std::map<std::string, std::string> found;
+        for (auto variable : rule.child("variables").children("variable")) {
+            found[variable.first_attribute().name()] = variable.first_attribute().value();
+        }
+        return found;
+    }
+    std::shared_ptr<DisplayObjectContainer> gameClip() {
+        return std::dynamic_pointer_cast<DisplayObjectContainer>(game->content())->child<DisplayObjectContainer>("mj");
+    }
+    std::shared_ptr<MovieClip> circle() {
+        auto made = std::dynamic_pointer_cast<MovieClip>(domain().create("SHUFFLE_ZONE"));
+        EXPECT_TRUE(made);
+        return made;
+    }
+};
+
+TEST_F(MissionArtTest, TheGameClipHoldsWhatTheViewFindsWithTheWarningHidden) {
+    const auto mj = gameClip();
+    const auto warning = mj->child<MovieClip>("warning_anim");
+    EXPECT_FALSE(warning->visible()) << "its first frame hides the warning panel";
+    const auto panel = warning->child<DisplayObjectContainer>("warning");
+    panel->child<TextField>("txt1");
+    panel->child<TextField>("txt2");
+    mj->child<TextField>("target_counter");
+    mj->child<TextField>("indication");
+    mj->child<MovieClip>("target_icon");
+
+    // The markers stand where the view puts the circles.
+    const std::map<std::string, runtime::Point> places = {
+        {"3_1", {405, 360}},  {"3_2", {712, 564}}, {"3_3", {1018, 360}}, {"4_1", {315, 290}},
+        {"4_2", {1080, 290}}, {"4_3", {500, 620}}, {"4_4", {900, 620}},  {"5_1", {315, 290}},
+        {"5_2", {1080, 290}}, {"5_3", {425, 620}}, {"5_4", {975, 620}},  {"5_5", {704, 425}}};
+    for (const auto& [index, at] : places) {
+        const auto marker = mj->child("placeholder" + index);
+        EXPECT_EQ(marker->x(), at.x) << index;
+        EXPECT_EQ(marker->y(), at.y) << index;
+    }
+}
+
+TEST_F(MissionArtTest, ACircleShowsItsItemWholeOnFrameSevenThenLeavesAndComesBack) {
+    const auto zone = circle();
+    zone->child<MovieClip>("props_selector");
+    zone->child<runtime::SimpleButton>("bt_empty");
+    for (const char* fx : {"fx_good", "fx_bad"}) {
+        EXPECT_FALSE(zone->child(fx)->visible()) << fx << " is hidden by frame 1";
+    }
+    const auto fond = zone->child<MovieClip>("fond");
+    EXPECT_EQ(fond->totalFrames(), 2) << "plain, then lit";
+    ASSERT_GE(zone->totalFrames(), 8) << "frames 8 to the last lead back to frame 1";
+
+    int pauses = 0;
+    zone->addEventListener("PAUSE_ANIM", *owner, [&](runtime::Event&) { ++pauses; });
+    ASSERT_TRUE(runUntil([&] { return pauses == 1; }, 2000));
+    EXPECT_EQ(zone->currentFrame(), 7);
+    runFor(500);
+    EXPECT_FALSE(zone->isPlaying()) << "it waits on frame 7 for the game";
+    EXPECT_EQ(zone->currentFrame(), 7);
+    EXPECT_EQ(pauses, 1);
+
+    // Played on, it passes the last frame and reaches frame 1, where the next item is set, then frame 7 again.
+    zone->play();
+    bool sawLast = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            sawLast = sawLast || zone->currentFrame() == zone->totalFrames();
+            return sawLast && zone->currentFrame() == 1;
+        },
+        2000));
+    ASSERT_TRUE(runUntil([&] { return pauses == 2; }, 2000));
+    EXPECT_EQ(zone->currentFrame(), 7);
+}
+
+TEST_F(MissionArtTest, TheEffectsPlayOnceAndKeepTheirBadgeWhileHeld) {
+    const auto zone = circle();
+    for (const char* name : {"fx_good", "fx_bad"}) {
+        const auto fx = zone->child<MovieClip>(name);
+        fx->gotoAndStop(1);
+        fx->play();
+        runFor(2000);
+        EXPECT_FALSE(fx->isPlaying()) << name;
+        EXPECT_EQ(fx->currentFrame(), fx->totalFrames()) << name;
+        EXPECT_GT(fx->getBounds(fx.get()).width, 0) << name << " still shows its badge";
+    }
+}
+
+TEST_F(MissionArtTest, EveryRuleCanBeWonWithItemsOfItsOwnDay) {
+    const auto selector = circle()->child<MovieClip>("props_selector");
+    const auto icon = gameClip()->child<MovieClip>("target_icon");
+    const auto rulesFound = ruleNodes();
+    ASSERT_EQ(rulesFound.size(), 9u);
+    for (std::size_t day = 1; day <= rulesFound.size(); ++day) {
+        const auto rule = rulesFound[day - 1];
+        const std::string id = rule.attribute("id").as_string();
+        SCOPED_TRACE(id);
+        EXPECT_EQ(id, "mission_" + std::to_string(day));
+        EXPECT_STREQ(rule.attribute("gauge").as_string(), "true");
+        EXPECT_EQ(rule.attribute("maxPoint").as_int(), 4000);
+        auto vars = variables(rule);
+        const int circles = std::stoi(vars["nbCircle"]);
+        const int needed = std::stoi(vars["nbItemsTouch"]);
+        EXPECT_TRUE(circles >= 3 && circles <= 5);
+        EXPECT_TRUE(needed >= 2 && needed <= std::min(4, circles));
+        EXPECT_GE(std::stoi(vars["time"]), 1);
+        EXPECT_GT(std::stod(vars["coefPoint"]), 0);
+        EXPECT_EQ(vars["textInstruction"], "MJ_MISSION_INSTRUCTIONS");
+        const std::string target = vars["itemTouch"];
+        EXPECT_EQ(target, "j" + std::to_string(day) + "_1");
+        EXPECT_NE(icon->frameOfLabel(target), -1) << target << " on target_icon";
+
+        std::map<int, int> lists;
+        for (auto pattern : rule.child("patterns").children("pattern")) {
+            const int number = pattern.attribute("circle").as_int();
+            EXPECT_TRUE(number >= 1 && number <= circles) << "circle " << number;
+            ++lists[number];
+            std::vector<std::string> items;
+            std::string list = pattern.attribute("list").as_string();
+            for (std::size_t from = 0, to = 0; to != std::string::npos; from = to + 1) {
+                to = list.find(';', from);
+                items.push_back(list.substr(from, to == std::string::npos ? to : to - from));
+            }
+            EXPECT_EQ(items.size(), 5u) << list;
+            const auto targets = std::count(items.begin(), items.end(), target);
+            EXPECT_TRUE(targets == 1 || targets == 2) << list;
+            for (const auto& item : items) {
+                EXPECT_EQ(item.rfind("j" + std::to_string(day) + "_", 0), 0u) << item << " is another day's";
+                EXPECT_NE(selector->frameOfLabel(item), -1) << item << " on props_selector";
+            }
+        }
+        for (int number = 1; number <= circles; ++number) {
+            EXPECT_EQ(lists[number], 3) << "lists of circle " << number;
+        }
+    }
+}
+
+TEST_F(MissionArtTest, EveryRuleHasItsCinematicsAndCuesThatEndWithThem) {
+    std::vector<std::string> awaited;
+    for (const auto rule : ruleNodes()) {
+        const std::string id = rule.attribute("id").as_string();
+        SCOPED_TRACE(id);
+        const std::string file = std::string(FOLDER) + rule.attribute("cine_swf").as_string();
+        if (std::stoi(id.substr(id.find('_') + 1)) >= FIRST_DAY_DRAWN_ELSEWHERE && !hasAsset(file)) {
+            awaited.push_back(file);
+            continue;
+        }
+        const auto cinematics = load(file);
+        ASSERT_TRUE(cinematics);
+        std::map<std::string, int> lengths;
+        for (const char* which : {"cineIntro", "cineWin", "cineLose"}) {
+            const std::string name = rule.attribute(which).as_string();
+            const auto clip = std::dynamic_pointer_cast<MovieClip>(cinematics->create(name));
+            ASSERT_TRUE(clip) << name;
+            EXPECT_TRUE(clip->totalFrames() >= 2 * CINEMATIC_FPS && clip->totalFrames() <= 4 * CINEMATIC_FPS) << name;
+            lengths[which] = clip->totalFrames();
+        }
+        std::map<std::string, int> cues;
+        for (auto sound : rule.child("soundCine").children("sound")) {
+            const std::string cine = sound.attribute("cine").as_string();
+            std::string name = sound.attribute("name").as_string();
+            ++cues[cine];
+            EXPECT_STREQ(sound.attribute("type").as_string(), "fx");
+            EXPECT_EQ(sound.attribute("loop").as_int(), 1);
+            EXPECT_EQ(sound.attribute("waiterFrame").as_int(), 0);
+            ASSERT_EQ(name.substr(name.size() - 4), ".mp3");
+            name.resize(name.size() - 4);
+            const auto path = domain().soundFile(name);
+            ASSERT_TRUE(path) << name;
+            const auto length = headless::soundFileLength(platform.files().locateAsset(*path));
+            ASSERT_TRUE(length) << name;
+            EXPECT_LE(*length, lengths[cine] * 1000 / CINEMATIC_FPS) << name << " outlasts its cinematic";
+        }
+        EXPECT_EQ(cues, (std::map<std::string, int>{{"cineIntro", 1}, {"cineWin", 1}, {"cineLose", 1}}));
+    }
+    if (!awaited.empty()) {
+        GTEST_SKIP() << awaited.size() << " cinematic libraries of days 5 to 9 are not in the assets yet, first "
+                     << awaited.front();
+    }
+}
+
+TEST_F(MissionArtTest, TheGameSoundsAreInTheLibrary) {
+    for (const char* name : {"MUSIQUE_APPARITION_PANNEAU_ATTENTION", "MUSIQUE_boucle_OBJET_TOUCHE",
+                             "OBJET_joueur_clic_BON_boucle_Sequence01", "OBJET_joueur_clic_BON_boucle_Sequence02",
+                             "OBJET_joueur_clic_BON_boucle_Sequence03", "OBJET_joueur_clic_BON_boucle_Sequence04",
+                             "OBJET_joueur_clic_MAUVAIS_boucle"}) {
+        const auto path = domain().soundFile(name);
+        ASSERT_TRUE(path) << name;
+        EXPECT_TRUE(headless::soundFileLength(platform.files().locateAsset(*path))) << name;
+    }
+}
+
+TEST_F(MissionArtTest, TheWarningAndCounterTextsFitTheirFieldsInBothLanguages) {
+    const auto mj = gameClip();
+    const auto panel = mj->child<MovieClip>("warning_anim")->child<DisplayObjectContainer>("warning");
+    struct Field {
+        std::shared_ptr<TextField> field;
+        const char* key;
+        double size;
+    };
+    const std::vector<Field> fields = {{panel->child<TextField>("txt1"), "MJ_MISSION_WARNING_TITLE", 74},
+                                       {panel->child<TextField>("txt2"), "MJ_MISSION_WARNING_TEXT", 51},
+                                       {mj->child<TextField>("target_counter"), nullptr, 60}};
+    for (const char* lang : {"fr", "en"}) {
+        pugi::xml_document dictionary;
+        ASSERT_TRUE(
+            dictionary.load_string(platform.files().readAsset(std::string("i18n/") + lang + "/i18n.xml").c_str()));
+        const auto text = [&](const char* key) {
+            return std::string(dictionary.child("dico").find_child_by_attribute("elt", "id", key).text().get());
+        };
+        EXPECT_FALSE(text("MJ_MISSION_INSTRUCTIONS").empty()) << lang;
+        for (const auto& [field, key, size] : fields) {
+            auto style = field->style();
+            style.size = size;
+            style.wrap = true;
+            style.multiline = true;
+            field->setStyle(style);
+            field->setText(key != nullptr ? text(key) : "4/4");
+            SCOPED_TRACE(std::string(lang) + " " + field->name());
+            EXPECT_FALSE(field->text().empty());
+            EXPECT_LE(field->textHeight(), field->boxHeight());
+            EXPECT_LE(field->textWidth(), field->boxWidth());
+        }
+    }
+}
+
+TEST_F(MissionArtTest, TheGameLibraryBringsThePointsBubble) {
+    if (!domain().hasDefinition("POINTS_FEEDBACK")) {
+        GTEST_SKIP() << "art/ingame.clips, which draws POINTS_FEEDBACK, is still a placeholder";
+    }
+    auto bubble = std::dynamic_pointer_cast<DisplayObjectContainer>(domain().create("POINTS_FEEDBACK"));
+    ASSERT_TRUE(bubble);
+    EXPECT_GE(bubble->child<MovieClip>("points_cont")->totalFrames(), 3);
+}
+
+} // namespace
+} // namespace client
