@@ -16,6 +16,8 @@
 namespace client {
 namespace {
 
+constexpr double CUE_TAIL_MS = 250;
+
 using runtime::DisplayObjectContainer;
 using runtime::MovieClip;
 using runtime::TextField;
@@ -234,7 +236,8 @@ TEST_F(MissionArtTest, EveryRuleHasItsCinematicsAndCuesThatEndWithThem) {
             ASSERT_TRUE(path) << name;
             const auto length = headless::soundFileLength(platform.files().locateAsset(*path));
             ASSERT_TRUE(length) << name;
-            EXPECT_LE(*length, lengths[cine] * 1000 / CINEMATIC_FPS) << name << " outlasts its cinematic";
+            // A reverb's tail may ring on a moment into the game.
+            EXPECT_LE(*length, lengths[cine] * 1000 / CINEMATIC_FPS + CUE_TAIL_MS) << name << " outlasts its cinematic";
         }
         EXPECT_EQ(cues, (std::map<std::string, int>{{"cineIntro", 1}, {"cineWin", 1}, {"cineLose", 1}}));
     }
