@@ -23,11 +23,6 @@ using runtime::TouchEvent;
 constexpr const char* SOUND_PAUSE = "sound/BOUTON_PAUSE.mp3";
 constexpr const char* SOUND_CONTINUE = "sound/BOUTON_MENU_PAUSE_CONTINUE.mp3";
 constexpr const char* SOUND_QUIT = "sound/BOUTON_MENU_PAUSE_QUITTER.mp3";
-constexpr const char* SOUND_PANEL_IN = "sound/START_PANEL_Jeux_Entree.mp3";
-constexpr const char* SOUND_PANEL_OUT = "sound/START_PANEL_Jeux_Sortie.mp3";
-constexpr double PANEL_OUT_VOLUME = 0.9;
-constexpr double PANEL_TEXT_SIZE = 90;
-constexpr int PANEL_TEXT_MIN = 50;
 constexpr double MENU_LABEL_SIZE = 50;
 
 std::string text(const char* key) {
@@ -38,7 +33,7 @@ std::string text(const char* key) {
 
 void CGuiGame::init() {
     m_mc = CLibraryClip::make("GUI_IN_GAME");
-    const auto gaugeClip = m_mc->child<runtime::Sprite>("jauge_clip");
+    const auto gaugeClip = m_mc->child<runtime::DisplayObjectContainer>("jauge_clip");
     m_gauge = gaugeClip->child("jauge_anime");
     m_gaugeBG = gaugeClip->child<runtime::MovieClip>("jauge");
     m_instructions = m_mc->child<runtime::MovieClip>("start_panel");
@@ -61,10 +56,7 @@ void CGuiGame::dispose() {
     if (m_mc) {
         plime::CLayerManager::getInstance().removeChild(*m_mc);
     }
-    if (m_instructions) {
-        m_instructions->removeEventListener(runtime::event::ENTER_FRAME, this, &CGuiGame::onPanelFrame);
-        m_instructions->removeEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onSkipPanel);
-    }
+    m_panel.stop();
     disableGui();
     m_gauge.reset();
     m_gaugeBG.reset();
@@ -77,45 +69,14 @@ void CGuiGame::dispose() {
 void CGuiGame::startInstructions(const std::string& instruction, std::function<void()> callback) {
     disableGui();
     m_callback = std::move(callback);
-    auto field =
-        m_instructions->child<runtime::DisplayObjectContainer>("instructions")->child<runtime::TextField>("txt");
-    plime::CTextFormatManager::applyFontToTextField(*field, Constants::FONT_1, PANEL_TEXT_SIZE);
-    field->setMultiline(true);
-    field->setWordWrap(true);
-    field->setText(instruction);
-    plime::CTextFormatManager::adjustTextSizeToTextField(*field, true, PANEL_TEXT_MIN,
-                                                         static_cast<int>(PANEL_TEXT_SIZE));
-    m_instructions->setVisible(true);
-    m_instructions->addEventListener(runtime::event::ENTER_FRAME, this, &CGuiGame::onPanelFrame);
-    m_instructions->gotoAndPlay(PANEL_ENTRY);
-    CAudioManagerClient::playSFX(SOUND_PANEL_IN);
-}
-
-void CGuiGame::onPanelFrame(runtime::Event&) {
-    const int frame = m_instructions->currentFrame();
-    if (frame == m_instructions->totalFrames()) {
-        m_instructions->removeEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onSkipPanel);
-        m_instructions->removeEventListener(runtime::event::ENTER_FRAME, this, &CGuiGame::onPanelFrame);
-        m_instructions->stop();
-        m_instructions->setVisible(false);
-        if (auto callback = std::exchange(m_callback, nullptr)) {
-            callback();
-        }
-        if (m_mc) {
-            enableGui();
-        }
-    } else if (frame == PANEL_SKIPPABLE) {
-        m_instructions->addEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onSkipPanel);
-    } else if (frame == PANEL_EXIT) {
-        CAudioManagerClient::playSFX(SOUND_PANEL_OUT, 1, "current_domain", PANEL_OUT_VOLUME);
-    }
-}
-
-void CGuiGame::onSkipPanel(TouchEvent&) {
-    m_instructions->removeEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onSkipPanel);
-    m_instructions->gotoAndPlay(PANEL_EXIT);
-    // The jump lands between frames, so no frame event finds the panel at its exit: its sound starts here.
-    CAudioManagerClient::playSFX(SOUND_PANEL_OUT, 1, "current_domain", PANEL_OUT_VOLUME);
+    m_panel.play(m_instructions, instruction, whileAlive(*this, [this] {
+                     if (auto ended = std::exchange(m_callback, nullptr)) {
+                         ended();
+                     }
+                     if (m_mc) {
+                         enableGui();
+                     }
+                 }));
 }
 
 void CGuiGame::disableGui() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "client/minigames/common/CInstructionPanel.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/display/Sprite.hpp"
@@ -20,10 +21,6 @@ public:
     static constexpr double FULL_SCALE = 1.2;
     /// The pause button, continue and quit answer this many frames after their tap, so that their sound is heard.
     static constexpr int ANSWER_FRAMES = 10;
-    /// Frames of the instruction panel: its entry, the first it may be skipped at, its exit.
-    static constexpr int PANEL_ENTRY = 2;
-    static constexpr int PANEL_SKIPPABLE = 20;
-    static constexpr int PANEL_EXIT = 57;
 
     void init();
     void addGui();
@@ -39,8 +36,6 @@ public:
     bool isMenuOpen() const { return m_menuPause != nullptr; }
 
 private:
-    void onPanelFrame(runtime::Event& event);
-    void onSkipPanel(runtime::TouchEvent& event);
     void onPause(runtime::TouchEvent& event);
     void onContinue(runtime::TouchEvent& event);
     void onRestart(runtime::TouchEvent& event);
@@ -55,6 +50,7 @@ private:
     std::shared_ptr<runtime::SimpleButton> m_btPause;
     std::shared_ptr<runtime::MovieClip> m_instructions;
     std::function<void()> m_callback;
+    CInstructionPanel m_panel;
     std::shared_ptr<runtime::MovieClip> m_menuPause;
     std::shared_ptr<runtime::SimpleButton> m_btContinue;
     std::shared_ptr<runtime::SimpleButton> m_btRestart;
