@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/Runtime.hpp"
 #include "support/HeadlessPlatform.hpp"
@@ -13,7 +14,9 @@ namespace headless {
 /// A runtime on the headless platform whose uncaught errors fail the test, and ways to let virtual time pass.
 class Stepping {
 public:
-    Stepping() {
+    Stepping() : Stepping(HeadlessPlatform::shippedAssets()) {}
+    /// Assets from these folders, the first that has a file giving it.
+    explicit Stepping(std::vector<std::string> assetFolders) : platform(std::move(assetFolders)) {
         runtime.setErrorHandler([](std::string_view line) { ADD_FAILURE() << line; });
     }
 

@@ -15,8 +15,36 @@ KIT = ROOT / "assets" / "sound" / "kit"
 COMMON = Path(os.environ["MIRTEL_GENERATED_DIR"]) / "sound"
 RATE = 44100
 
-# The names that the game plays from the common library, by what they are.
-MUSIC = ["MIRTEL_GLIMBA_MUSIQUE_MENU"]
+# The names that the game plays from the shared libraries, by what they are.
+ORGANS = [
+    "ESTOMAC",
+    "HYPOPHYSE",
+    "REINS",
+    "INTESTIN",
+    "INTESTIN_LOVE",
+    "POUMONS",
+    "CERVEAU",
+    "THYMUS",
+    "OVAIRES_PROSTATE",
+]
+DANCES = [f"{organ}_DANSE" for organ in ORGANS]
+# The brain alone has no lament: its last word is all it says.
+LAMENTS = [f"{organ}_TRISTE" for organ in ORGANS if organ != "CERVEAU"]
+MUSIC = [
+    "MIRTEL_GLIMBA_MUSIQUE_MENU",
+    "MENU_AGENDA",
+    "MUSIQUE_boucle_TROPHEE",
+    "Discotel",
+    "TABLEAU_SCORE_GAME_OVER",
+    *DANCES,
+    *LAMENTS,
+]
+# Endless, under a screen, but not tunes.
+LOOPS = [
+    "EQUILIBROMETRE_BOUCLE_SAUF_MISSION",
+    "TABLEAU_ECHEC_Boucle_FUMEE",
+    "CHIFFRE_BLEU_Eclate_avec_rayons_de_lumiere_BOUCLE_rayon_de_lumiere",
+]
 BUTTONS = [
     "BUTTON_PRESS",
     "BOUTONS_DEFAULT_1",
@@ -26,10 +54,61 @@ BUTTONS = [
     "BOUTON_MENU_PAUSE_QUITTER",
     "BOUTON_AGENDA_Retour",
 ]
-CUES = ["CINE_INTRO_DU_JEU"]
+# What answers the player or follows a moving thing on screen, so starts with it.
+ANSWERS = [
+    "POPUP_OPEN",
+    "POPUP_CLOSE",
+    "PANNEAU_FACEBOOK_OPEN",
+    "PANNEAU_FACEBOOK_CLOSE",
+    "MENU_TROPHEE_LOCKED",
+    "MENU_TROPHEE_UNLOCKED_1",
+    "MENU_TROPHEE_UNLOCKED_2",
+    "START_PANEL_Jeux_Entree",
+    "START_PANEL_Jeux_Sortie",
+    "BULLE_PHYSIC",
+    "BULLE_MENTAL",
+    "BULLE_SOCIAL",
+    "PERFECT",
+    "apparition_chiffre_sur_balance",
+    "Symboles_sur_les_balances_sagrandissent",
+    "BALANCE_descend_seq01",
+    "BALANCE_descend_seq02",
+    "BALANCE_descend_seq03",
+    "CHIFFRE_BLEU_grossi_puis_brille",
+    "Apparition_BOUTON_fleche",
+    "Equilibribrometre_TREMBLE",
+    "NUMERO_brillant_sort_de_lequilibrometre",
+    "CHIFFRE_BLEU_Calcul_tout_seul_apres_les_balances",
+    "TABLEAU_ECHEC_balance_remonte_seq01",
+    "TABLEAU_ECHEC_symbole_sur_balance_degonfle03",
+    "TABLEAU_ECHEC_equilibribrometre_grimpe",
+    "TABLEAU_ECHEC_equilibrometre_se_leve_puis_retombe_a_plat",
+    "TABLEAU_ECHEC_score_bleu_degringole_a_zero",
+    "MONTEE_SCORE_1",
+    "MONTEE_SCORE_2",
+    "SCORE_BIG_STAR",
+]
+CUES = [
+    "CINE_INTRO_DU_JEU",
+    "CINE_jour_nuit",
+    "CINE_jour_nuit_RESTART",
+    "SON_ONE_SHOT_AGENDA",
+    "Trophee_SON",
+    "JACKpot",
+    "CHIFFRE_BLEU_Eclate_avec_rayons_de_lumiere",
+    "DAY_WIN",
+    "DAY_LOSE",
+    "DAY_LOSE_HYPO",
+    "TABLEAU_BIEN_JOUE_HIGHSCORE",
+    *[f"JINGLE_DEF_0{number}" for number in range(1, 8)],
+    *[f"{organ}_TRISTE_ONE_SHOT" for organ in ["POUMONS", "CERVEAU", "THYMUS", "OVAIRES_PROSTATE"]],
+]
+LIBRARIES = ["sound_common", "sound_day1", "sound_day2", "sound_day3"]
 
-# An effect is over before the next tap, and music is this far under the softest of them.
+# A button's sound is over before the next tap, any other answer before the screen has moved on, and music is
+# this far under the softest button.
 LONGEST_EFFECT = 0.6
+LONGEST_ANSWER = 1.7
 MUSIC_UNDER_EFFECTS_DB = 4
 # Silence, for the seam: this far under the peak, in dB.
 QUIET_DB = -50
@@ -51,34 +130,48 @@ def loudness(path: Path) -> float:
     return float(re.search(r"^RMS Pk dB\s+(\S+)", report, re.MULTILINE)[1])
 
 
-class CommonLibraryTest(unittest.TestCase):
+def starts_at_once_and_stays_clean(test: unittest.TestCase, path: Path, longest: float) -> None:
+    left, right = decode(path)
+    peak = max(map(abs, left + right))
+    start = next(index for index, sample in enumerate(left) if abs(sample) > peak / 100)
+    test.assertLess(start / RATE, 0.005)
+    test.assertLess(len(left) / RATE, longest)
+    test.assertLess(peak, 10 ** (-1 / 20))
+
+
+class SharedLibrariesTest(unittest.TestCase):
     def file(self, name: str) -> Path:
-        return COMMON / "sound_common" / f"{name}.ogg"
+        found = [path for library in LIBRARIES if (path := COMMON / library / f"{name}.ogg").is_file()]
+        self.assertEqual(len(found), 1, name)
+        return found[0]
 
     def test_lists_every_name_that_the_game_plays(self):
-        library = ElementTree.parse(COMMON / "sound_common.clips").getroot()
-        listed = {sound.get("name") for sound in library.iter("sound")}
-        self.assertLessEqual({*MUSIC, *BUTTONS, *CUES}, listed)
-        for name in listed:
-            self.assertTrue(self.file(name).is_file(), name)
+        listed = set()
+        for library in LIBRARIES:
+            clips = ElementTree.parse(COMMON / f"{library}.clips").getroot()
+            names = {sound.get("name") for sound in clips.iter("sound")}
+            for name in names:
+                self.assertTrue((COMMON / library / f"{name}.ogg").is_file(), name)
+            listed |= names
+        self.assertLessEqual({*MUSIC, *LOOPS, *BUTTONS, *ANSWERS, *CUES}, listed)
 
     def test_buttons_answer_at_once_and_briefly_and_music_sits_under_them(self):
         softest = 0.0
         for name in BUTTONS:
             with self.subTest(name):
-                left, right = decode(self.file(name))
-                peak = max(map(abs, left + right))
-                start = next(index for index, sample in enumerate(left) if abs(sample) > peak / 100)
-                self.assertLess(start / RATE, 0.005)
-                self.assertLess(len(left) / RATE, LONGEST_EFFECT)
-                self.assertLess(peak, 10 ** (-1 / 20))
+                starts_at_once_and_stays_clean(self, self.file(name), LONGEST_EFFECT)
                 softest = min(softest, loudness(self.file(name)))
         for name in MUSIC:
             with self.subTest(name):
                 self.assertLess(loudness(self.file(name)), softest - MUSIC_UNDER_EFFECTS_DB)
 
-    def test_the_music_loops_with_neither_a_hole_nor_a_click(self):
-        for name in MUSIC:
+    def test_other_answers_start_with_what_they_follow(self):
+        for name in ANSWERS:
+            with self.subTest(name):
+                starts_at_once_and_stays_clean(self, self.file(name), LONGEST_ANSWER)
+
+    def test_what_plays_endlessly_loops_with_neither_a_hole_nor_a_click(self):
+        for name in MUSIC + LOOPS:
             with self.subTest(name):
                 for side in decode(self.file(name)):
                     # Two passes back to back, as the player hears them.
@@ -89,7 +182,8 @@ class CommonLibraryTest(unittest.TestCase):
                     self.assertLess(hole / RATE, LONGEST_HOLE)
                     steps = sorted(abs(side[index + 1] - side[index]) for index in range(len(side) - 1))
                     self.assertLessEqual(abs(side[0] - side[-1]), steps[len(steps) * 99 // 100])
-                    self.assertGreater(len(side) / RATE, 15)
+                    if name in MUSIC:
+                        self.assertGreater(len(side) / RATE, 15)
 
 
 class KitTest(unittest.TestCase):

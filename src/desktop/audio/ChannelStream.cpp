@@ -18,23 +18,41 @@ ChannelStream::ChannelStream(std::unique_ptr<SoundDecoder> decoder, platform::Mi
       // An empty sound would loop on nothing.
       m_passes(m_length == 0 ? 1 : std::max(passes, 0)),
       m_done{0, m_start} {
-    const bool whole = toMilliseconds(m_length) <= WHOLE_LIMIT;
+    m_isWhole = toMilliseconds(m_length) <= WHOLE_LIMIT;
     alGetError();
     alGenSources(1, &m_source);
     if (alGetError() != AL_NO_ERROR) {
         throw std::runtime_error("no audio channel is free");
     }
-    m_buffers.resize(whole ? 2 : STREAM_BUFFERS);
+    m_buffers.resize(m_isWhole ? 2 : STREAM_BUFFERS);
     alGenBuffers(static_cast<ALsizei>(m_buffers.size()), m_buffers.data());
     if (alGetError() != AL_NO_ERROR) {
         alDeleteSources(1, &m_source);
         throw std::runtime_error("no audio buffer is free");
     }
     setVolume(volume);
-    if (whole) {
-        decodeWhole();
-    } else {
+    if (!m_isWhole) {
         m_free = m_buffers;
+    }
+}
+
+ChannelStream::~ChannelStream() {
+    alSourceStop(m_source);
+    alSourcei(m_source, AL_BUFFER, 0);
+    alDeleteSources(1, &m_source);
+    alDeleteBuffers(static_cast<ALsizei>(m_buffers.size()), m_buffers.data());
+}
+
+void ChannelStream::begin() {
+    m_begun = true;
+    // Only the worker touches the decoder, and the whole sound waits here rather than under the lock.
+    std::vector<std::int16_t> samples;
+    if (m_isWhole) {
+        samples = m_decoder->read(m_length);
+    }
+    const std::lock_guard lock(m_mutex);
+    if (m_isWhole) {
+        installWhole(samples);
     }
     if (m_start >= m_length) {
         // Started at its end: the first pass is over before it begins.
@@ -51,15 +69,7 @@ ChannelStream::ChannelStream(std::unique_ptr<SoundDecoder> decoder, platform::Mi
     alSourcePlay(m_source);
 }
 
-ChannelStream::~ChannelStream() {
-    alSourceStop(m_source);
-    alSourcei(m_source, AL_BUFFER, 0);
-    alDeleteSources(1, &m_source);
-    alDeleteBuffers(static_cast<ALsizei>(m_buffers.size()), m_buffers.data());
-}
-
-void ChannelStream::decodeWhole() {
-    const std::vector<std::int16_t> samples = m_decoder->read(m_length);
+void ChannelStream::installWhole(const std::vector<std::int16_t>& samples) {
     m_decoder.reset();
     // Some headers overstate the length; what decodes is the sound.
     m_length = static_cast<std::int64_t>(samples.size()) / m_channels;
@@ -207,6 +217,9 @@ void ChannelStream::unqueuePlayed() {
 }
 
 bool ChannelStream::service() {
+    if (!m_begun) {
+        begin();
+    }
     const std::lock_guard lock(m_mutex);
     if (m_ended) {
         return false;

@@ -15,8 +15,9 @@ namespace desktop {
 
 /// One OpenAL source playing one or more passes of a sound back to back. A short sound is decoded whole and its
 /// buffer queued once a pass; a longer one is streamed through a few buffers that service() refills, wrapping to the
-/// start of the file at its end, so that starting it costs a fraction of a frame. The next pass is queued on the same
-/// source before the current one ends, so no seam waits for the caller. Thread-safe.
+/// start of the file at its end. Nothing is decoded before the first service(), which the audio worker runs, so that
+/// starting a sound never holds up a frame. The next pass is queued on the same source before the current one ends,
+/// so no seam waits for the caller. Thread-safe.
 class ChannelStream final {
 public:
     /// Decoded whole when the sound lasts this long or less.
@@ -27,8 +28,8 @@ public:
     /// is never starved, and late enough that a lowered count rarely finds the next pass already queued.
     static constexpr platform::Milliseconds PASS_LEAD = 100;
 
-    /// Starts playing `passes` passes (0: until destroyed), the first from `from`. Throws std::runtime_error when
-    /// OpenAL has no source left.
+    /// Plays `passes` passes (0: until destroyed), the first from `from`, from the first service() on. Throws
+    /// std::runtime_error when OpenAL has no source left.
     ChannelStream(std::unique_ptr<SoundDecoder> decoder, platform::Milliseconds from, double volume, int passes);
     ~ChannelStream();
     ChannelStream(const ChannelStream&) = delete;
@@ -56,7 +57,9 @@ private:
         std::int64_t frame;
     };
 
-    void decodeWhole();
+    /// Decodes what the first queue needs and starts the source; the decoding holds no lock.
+    void begin();
+    void installWhole(const std::vector<std::int16_t>& samples);
     Progress progress() const;
     std::int64_t playedOfQueue() const;
     bool mayQueue() const;
@@ -90,6 +93,10 @@ private:
     /// Where the source was at the head of m_queued.
     Progress m_done;
     bool m_ended = false;
+    /// Decoded whole rather than streamed.
+    bool m_isWhole = false;
+    /// Set by the worker alone, once begin() has run.
+    bool m_begun = false;
 };
 
 } // namespace desktop

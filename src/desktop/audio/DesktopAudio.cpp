@@ -72,6 +72,22 @@ std::unique_ptr<platform::AudioChannel> DesktopAudio::play(const platform::Sound
 }
 
 void DesktopAudio::service() {
+    // Servicing decodes, so it holds no lock that play() waits for.
+    std::vector<std::shared_ptr<ChannelStream>> streams;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const Live& live : m_live) {
+            if (auto stream = live.stream.lock()) {
+                streams.push_back(std::move(stream));
+            }
+        }
+    }
+    std::vector<const ChannelStream*> over;
+    for (const std::shared_ptr<ChannelStream>& stream : streams) {
+        if (stream->service()) {
+            over.push_back(stream.get());
+        }
+    }
     std::vector<platform::Completion> ended;
     {
         const std::lock_guard lock(m_mutex);
@@ -80,7 +96,7 @@ void DesktopAudio::service() {
             if (!stream) {
                 return true;
             }
-            if (stream->service()) {
+            if (std::find(over.begin(), over.end(), stream.get()) != over.end()) {
                 ended.push_back(std::move(live.onEnd));
                 return true;
             }
@@ -95,6 +111,8 @@ void DesktopAudio::service() {
 }
 
 void DesktopAudio::step(platform::Milliseconds elapsed) {
+    // Sounds played since the last step begin now, as the worker would begin them within its period.
+    service();
     m_device.render(static_cast<int>(elapsed * m_device.rate() / 1000));
     service();
 }

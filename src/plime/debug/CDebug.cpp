@@ -100,6 +100,9 @@ void CDebug::log(std::string_view text, int level, std::source_location caller) 
     if (s_pageConsole) {
         s_pageConsole("console." + levelName(level), tagged);
     }
+    if (level == TRACE_ERROR && s_errorWatch) {
+        s_errorWatch(tagged);
+    }
     if (s_logging) {
         return;
     }

@@ -53,6 +53,8 @@ public:
         }
     }
 
+    /// Hears every error line that is written, tagged as the console shows it: tests fail on them.
+    static void setErrorWatch(std::function<void(std::string_view)> watch) { s_errorWatch = std::move(watch); }
     /// The message, a line break and "null" where a stack trace would stand, as an error.
     static void logError(const std::exception& error, std::source_location caller = std::source_location::current());
 
@@ -70,6 +72,7 @@ public:
 
 private:
     static inline unsigned s_logMode = LOG_DETAIL;
+    static inline std::function<void(std::string_view)> s_errorWatch;
     static inline bool s_resetArmed = false;
     static inline std::function<void(const std::string&, const std::string&)> s_pageConsole;
 };

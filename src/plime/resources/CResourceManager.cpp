@@ -293,9 +293,10 @@ std::optional<std::string> CResourceManager::getDefinitionDomain(std::string_vie
 }
 
 std::shared_ptr<runtime::DisplayObject> CResourceManager::getInstanceOf(std::string_view linkageName,
-                                                                        std::string_view domain) {
+                                                                        std::string_view domain,
+                                                                        const runtime::library::Arguments& arguments) {
     auto* classes = getDefinition(linkageName, domain);
-    return classes != nullptr ? classes->create(linkageName) : nullptr;
+    return classes != nullptr ? classes->create(linkageName, arguments) : nullptr;
 }
 
 std::shared_ptr<runtime::Bitmap> CResourceManager::getBitmapClone(std::string_view id) {

@@ -56,7 +56,8 @@ public:
     std::optional<std::string> getDefinitionDomain(std::string_view name);
     /// A new instance each call; null when no domain has the name.
     std::shared_ptr<runtime::DisplayObject> getInstanceOf(std::string_view linkageName,
-                                                          std::string_view domain = CURRENT_DOMAIN);
+                                                          std::string_view domain = CURRENT_DOMAIN,
+                                                          const runtime::library::Arguments& arguments = {});
     /// A copy of a loaded picture or library content; null when there is none or it is too large.
     std::shared_ptr<runtime::Bitmap> getBitmapClone(std::string_view id);
 

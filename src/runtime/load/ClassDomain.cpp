@@ -17,10 +17,10 @@ bool ClassDomain::hasDefinition(std::string_view name) const {
                        [name](const auto& entry) { return entry.second->hasDefinition(name); });
 }
 
-std::shared_ptr<DisplayObject> ClassDomain::create(std::string_view name) const {
+std::shared_ptr<DisplayObject> ClassDomain::create(std::string_view name, const library::Arguments& arguments) const {
     for (const auto& [id, library] : m_libraries) {
         if (library->hasDefinition(name)) {
-            return library->create(name);
+            return library->create(name, arguments);
         }
     }
     return nullptr;

@@ -20,7 +20,7 @@ public:
 
     bool hasDefinition(std::string_view name) const;
     /// A new instance of a library clip; null when no library here has it.
-    std::shared_ptr<DisplayObject> create(std::string_view name) const;
+    std::shared_ptr<DisplayObject> create(std::string_view name, const library::Arguments& arguments = {}) const;
     std::optional<std::string> soundFile(std::string_view name) const;
     std::size_t libraryCount() const { return m_libraries.size(); }
 

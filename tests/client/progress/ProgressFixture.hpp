@@ -50,7 +50,7 @@ struct ProgressTest : RulesTest {
     nlohmann::json savedData() { return nlohmann::json::parse(saveText()).at("data"); }
     void writeSave(const std::string& text) { platform.files().writeDocument(savePath(), text); }
     static std::string fixture(const std::string& name) {
-        std::ifstream in(std::string(CLIENT_FIXTURES_DIR) + "/" + name, std::ios::binary);
+        std::ifstream in(std::string(CLIENT_FIXTURES_DIR) + "/../progress/fixtures/" + name, std::ios::binary);
         EXPECT_TRUE(in) << name;
         std::ostringstream text;
         text << in.rdbuf();

@@ -1,0 +1,30 @@
+#include "client/minigames/CMiniGameKinds.hpp"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace client {
+namespace {
+
+using Maker = std::function<std::shared_ptr<CCtrlMJ>()>;
+
+template <class Controller>
+Maker maker() {
+    return [] { return std::make_shared<Controller>(); };
+}
+
+const std::map<std::string, Maker, std::less<>>& kinds() {
+    // One line a kind, as each kind's folder comes.
+    static const std::map<std::string, Maker, std::less<>> table{};
+    return table;
+}
+
+} // namespace
+
+std::shared_ptr<CCtrlMJ> CMiniGameKinds::make(std::string_view kind) {
+    const auto found = kinds().find(kind);
+    return found == kinds().end() ? nullptr : found->second();
+}
+
+} // namespace client

@@ -1,0 +1,216 @@
+#include "client/minigames/common/CGuiGame.hpp"
+
+#include <algorithm>
+
+#include "client/config/Constants.hpp"
+#include "client/progress/CScoreClient.hpp"
+#include "client/sound/CAudioManagerClient.hpp"
+#include "client/tools/CButtonLabel.hpp"
+#include "client/tools/CGuard.hpp"
+#include "client/tools/CLibraryClip.hpp"
+#include "plime/display/CLayerManager.hpp"
+#include "plime/events/EventGame.hpp"
+#include "plime/text/CDictionaryManager.hpp"
+#include "plime/text/CTextFormatManager.hpp"
+#include "plime/tools/CWaiter.hpp"
+#include "runtime/display/TextField.hpp"
+
+namespace client {
+namespace {
+
+using runtime::TouchEvent;
+
+constexpr const char* SOUND_PAUSE = "sound/BOUTON_PAUSE.mp3";
+constexpr const char* SOUND_CONTINUE = "sound/BOUTON_MENU_PAUSE_CONTINUE.mp3";
+constexpr const char* SOUND_QUIT = "sound/BOUTON_MENU_PAUSE_QUITTER.mp3";
+constexpr const char* SOUND_PANEL_IN = "sound/START_PANEL_Jeux_Entree.mp3";
+constexpr const char* SOUND_PANEL_OUT = "sound/START_PANEL_Jeux_Sortie.mp3";
+constexpr double PANEL_OUT_VOLUME = 0.9;
+constexpr double PANEL_TEXT_SIZE = 90;
+constexpr int PANEL_TEXT_MIN = 50;
+constexpr double MENU_LABEL_SIZE = 50;
+
+std::string text(const char* key) {
+    return plime::CDictionaryManager::getInstance().getContent(key);
+}
+
+} // namespace
+
+void CGuiGame::init() {
+    m_mc = CLibraryClip::make("GUI_IN_GAME");
+    const auto gaugeClip = m_mc->child<runtime::Sprite>("jauge_clip");
+    m_gauge = gaugeClip->child("jauge_anime");
+    m_gaugeBG = gaugeClip->child<runtime::MovieClip>("jauge");
+    m_instructions = m_mc->child<runtime::MovieClip>("start_panel");
+    m_btPause = m_mc->child<runtime::SimpleButton>("pause");
+    // The bar only shows time: touches go through it to the game.
+    gaugeClip->setTouchable(false);
+    gaugeClip->setTouchChildren(false);
+    enableGui();
+}
+
+void CGuiGame::addGui() {
+    m_gauge->setScaleX(FULL_SCALE);
+    plime::CLayerManager::getInstance().addChild(m_mc, Constants::LAYER_GUI);
+}
+
+void CGuiGame::dispose() {
+    if (m_menuPause) {
+        hideMenuPause();
+    }
+    if (m_mc) {
+        plime::CLayerManager::getInstance().removeChild(*m_mc);
+    }
+    if (m_instructions) {
+        m_instructions->removeEventListener(runtime::event::ENTER_FRAME, this, &CGuiGame::onPanelFrame);
+        m_instructions->removeEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onSkipPanel);
+    }
+    disableGui();
+    m_gauge.reset();
+    m_gaugeBG.reset();
+    m_instructions.reset();
+    m_btPause.reset();
+    m_callback = nullptr;
+    m_mc.reset();
+}
+
+void CGuiGame::startInstructions(const std::string& instruction, std::function<void()> callback) {
+    disableGui();
+    m_callback = std::move(callback);
+    auto field =
+        m_instructions->child<runtime::DisplayObjectContainer>("instructions")->child<runtime::TextField>("txt");
+    plime::CTextFormatManager::applyFontToTextField(*field, Constants::FONT_1, PANEL_TEXT_SIZE);
+    field->setMultiline(true);
+    field->setWordWrap(true);
+    field->setText(instruction);
+    plime::CTextFormatManager::adjustTextSizeToTextField(*field, true, PANEL_TEXT_MIN,
+                                                         static_cast<int>(PANEL_TEXT_SIZE));
+    m_instructions->setVisible(true);
+    m_instructions->addEventListener(runtime::event::ENTER_FRAME, this, &CGuiGame::onPanelFrame);
+    m_instructions->gotoAndPlay(PANEL_ENTRY);
+    CAudioManagerClient::playSFX(SOUND_PANEL_IN);
+}
+
+void CGuiGame::onPanelFrame(runtime::Event&) {
+    const int frame = m_instructions->currentFrame();
+    if (frame == m_instructions->totalFrames()) {
+        m_instructions->removeEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onSkipPanel);
+        m_instructions->removeEventListener(runtime::event::ENTER_FRAME, this, &CGuiGame::onPanelFrame);
+        m_instructions->stop();
+        m_instructions->setVisible(false);
+        if (auto callback = std::exchange(m_callback, nullptr)) {
+            callback();
+        }
+        if (m_mc) {
+            enableGui();
+        }
+    } else if (frame == PANEL_SKIPPABLE) {
+        m_instructions->addEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onSkipPanel);
+    } else if (frame == PANEL_EXIT) {
+        CAudioManagerClient::playSFX(SOUND_PANEL_OUT, 1, "current_domain", PANEL_OUT_VOLUME);
+    }
+}
+
+void CGuiGame::onSkipPanel(TouchEvent&) {
+    m_instructions->removeEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onSkipPanel);
+    m_instructions->gotoAndPlay(PANEL_EXIT);
+    // The jump lands between frames, so no frame event finds the panel at its exit: its sound starts here.
+    CAudioManagerClient::playSFX(SOUND_PANEL_OUT, 1, "current_domain", PANEL_OUT_VOLUME);
+}
+
+void CGuiGame::disableGui() {
+    if (m_btPause) {
+        m_btPause->removeEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onPause);
+    }
+}
+
+void CGuiGame::enableGui() {
+    if (m_btPause) {
+        m_btPause->addEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onPause);
+    }
+}
+
+void CGuiGame::answerLater(const char* sound, const char* type) {
+    if (sound != nullptr) {
+        CAudioManagerClient::playSFX(sound);
+    }
+    plime::CWaiter::wait(whileAlive(*this, [this, type] { dispatchEventWith(type); }), ANSWER_FRAMES);
+}
+
+void CGuiGame::onPause(TouchEvent&) {
+    disableGui();
+    answerLater(SOUND_PAUSE, plime::EventGame::PAUSE_GAME);
+}
+
+void CGuiGame::showMenuPause() {
+    disableGui();
+    m_menuPause = CLibraryClip::make("MENU_PAUSE");
+    m_btContinue = m_menuPause->child<runtime::SimpleButton>("continuer");
+    m_btRestart = m_menuPause->child<runtime::SimpleButton>("recommencer");
+    m_btQuit = m_menuPause->child<runtime::SimpleButton>("retour");
+    m_btContinue->addEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onContinue);
+    CButtonLabel::write(*m_btContinue, text("PAUSE_RESUME"), MENU_LABEL_SIZE);
+    m_btRestart->addEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onRestart);
+    CButtonLabel::write(*m_btRestart, text("PAUSE_RESTART"), MENU_LABEL_SIZE);
+    m_btQuit->addEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onQuit);
+    CButtonLabel::write(*m_btQuit, text("PAUSE_EXIT"), MENU_LABEL_SIZE);
+    plime::CLayerManager::getInstance().addChild(m_menuPause, Constants::LAYER_PAUSE);
+}
+
+void CGuiGame::disarmMenu() {
+    if (m_btContinue) {
+        m_btContinue->removeEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onContinue);
+        m_btRestart->removeEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onRestart);
+        m_btQuit->removeEventListener(TouchEvent::TOUCH_TAP, this, &CGuiGame::onQuit);
+    }
+}
+
+void CGuiGame::hideMenuPause() {
+    enableGui();
+    disarmMenu();
+    if (m_menuPause) {
+        plime::CLayerManager::getInstance().removeChild(*m_menuPause);
+    }
+    m_menuPause.reset();
+    m_btContinue.reset();
+    m_btRestart.reset();
+    m_btQuit.reset();
+}
+
+void CGuiGame::onContinue(TouchEvent&) {
+    disarmMenu();
+    answerLater(SOUND_CONTINUE, plime::EventGame::RESUME_GAME);
+}
+
+void CGuiGame::onRestart(TouchEvent&) {
+    disarmMenu();
+    dispatchEventWith(plime::EventGame::REPLAY_GAME);
+}
+
+void CGuiGame::onQuit(TouchEvent&) {
+    disarmMenu();
+    answerLater(SOUND_QUIT, plime::EventGame::CLOSE_GAME);
+}
+
+void CGuiGame::changeGaugeValue(double ratio, bool fixedScale) {
+    ratio = std::clamp(ratio, 0.0, 1.0);
+    if (m_gauge) {
+        m_gauge->setScaleX(ratio * (fixedScale ? FULL_SCALE : CScoreClient::getInstance().scaleGaugeTime));
+    }
+}
+
+void CGuiGame::changeBGGauge(bool hide, bool play) {
+    const auto extra = m_gaugeBG->child<runtime::MovieClip>("extra_time");
+    if (hide) {
+        extra->setVisible(false);
+        return;
+    }
+    extra->setVisible(true);
+    if (play) {
+        extra->gotoAndPlay(2);
+    } else {
+        extra->gotoAndStop(2);
+    }
+}
+
+} // namespace client
