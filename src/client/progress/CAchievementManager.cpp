@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
 #include "client/config/Constants.hpp"
 #include "client/config/EventClient.hpp"
 #include "client/progress/CConditionsManager.hpp"
 #include "client/progress/CSaveManager.hpp"
 #include "client/social/CGoogleAnalytics.hpp"
+#include "plime/debug/CDebug.hpp"
 
 namespace client {
 
@@ -79,7 +79,9 @@ void CAchievementManager::showAnimAchievement() {
     m_newAchievWinIngame.pop_front();
     const auto* trophy = getAchiev(id);
     if (trophy == nullptr) {
-        throw std::logic_error("the trophy " + id + " is queued but not in the trophy file");
+        plime::CDebug::logf(plime::CDebug::TRACE_ERROR, "the trophy {} is queued but not in the trophy file", id);
+        showAnimAchievement();
+        return;
     }
     m_animAchiev = std::make_shared<CAchievementAnim>();
     m_animAchiev->addEventListener(EventClient::NEXT_ANIM_ACHIEV, this, &CAchievementManager::onNextAnim);

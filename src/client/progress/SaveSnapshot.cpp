@@ -77,10 +77,14 @@ void readAchievements(const nlohmann::json& achievements, SaveSnapshot& snapshot
             skipped("trophy", id);
             continue;
         }
+        // Only a won one is kept: a key that says false would still count towards winning them all.
+        if (!value.is_boolean() || !value.get<bool>()) {
+            continue;
+        }
         if (!snapshot.achievements) {
             snapshot.achievements.emplace();
         }
-        (*snapshot.achievements)[id] = value.is_boolean() && value.get<bool>();
+        (*snapshot.achievements)[id] = true;
     }
 }
 

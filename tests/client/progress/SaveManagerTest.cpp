@@ -239,6 +239,7 @@ TEST_F(SaveManagerTest, WrongValuesTakeTheirDefaultsOneByOne) {
     EXPECT_FALSE(settings()->MICROPHONE);
     EXPECT_FALSE(CAchievementManager::getInstance().checkAchievAlreadyWin("achiev_3"));
     EXPECT_TRUE(CAchievementManager::getInstance().checkAchievAlreadyWin("achiev_4"));
+    EXPECT_EQ(CAchievementManager::getInstance().getNbAchievWin(), 1) << "only won trophies count";
     EXPECT_THAT(
         *CGoogleAnalytics::getInstance().arrayTracker(),
         ElementsAre(CGoogleAnalytics::Entry{"GAME", "VISIT", ""}, CGoogleAnalytics::Entry{"PLAY", "START", "DAY_1"}));
