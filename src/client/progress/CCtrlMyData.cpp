@@ -6,6 +6,18 @@
 
 namespace client {
 
+bool CCtrlMyData::initMyData(const nlohmann::json& save, const std::function<void()>& done) {
+    auto& saves = CSaveManager::getInstance();
+    const bool restored = saves.initDataPlayer(save);
+    if (!restored) {
+        saves.keepAside();
+    }
+    if (done) {
+        done();
+    }
+    return restored;
+}
+
 const CSaveDayData* CCtrlMyData::getDaySave(const std::string& dayId) const {
     const auto& days = CSaveManager::getInstance().saveDays();
     if (!days) {
