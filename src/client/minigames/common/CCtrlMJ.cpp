@@ -162,7 +162,7 @@ void CCtrlMJ::playGame() {
 void CCtrlMJ::playExtro() {
     auto& score = CScoreClient::getInstance();
     score.time = m_view->getTime();
-    // SAVE-PENDING CSaveManager::getInstance().saveGameplay(m_gameplay, *m_ruleMJ);
+    CSaveManager::getInstance().saveGameplay(m_gameplay, *m_ruleMJ);
     m_view->removeGame();
     m_view->removeEventListener(EventGame::END_GAME, this, &CCtrlMJ::nextStep);
     const std::string& extro = score.win ? m_ruleMJ->cine_win : m_ruleMJ->cine_lose;

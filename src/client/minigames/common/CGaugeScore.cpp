@@ -4,6 +4,7 @@
 
 #include "client/config/Constants.hpp"
 #include "client/config/EventClient.hpp"
+#include "client/progress/CAchievementManager.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/sound/CAudioManagerClient.hpp"
 #include "client/tools/CGuard.hpp"
@@ -217,7 +218,7 @@ std::int32_t CGaugeScore::scoredSum() const {
 }
 
 void CGaugeScore::startAnim() {
-    // The trophies this game won pop up over the recap here, once the trophy manager shows them.
+    CAchievementManager::getInstance().showAnimAchievement();
     if (m_bonusEnd && !CScoreClient::getInstance().win) {
         lostMission();
         return;
@@ -402,7 +403,7 @@ void CGaugeScore::onNext(runtime::TouchEvent&) {
 
 void CGaugeScore::dispose() {
     m_disposed = true;
-    // The trophy popup stops here, once the trophy manager shows it.
+    CAchievementManager::getInstance().stopAnim();
     if (m_instructions) {
         m_instructions->removeAllListeners();
     }
