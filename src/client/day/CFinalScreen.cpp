@@ -154,6 +154,8 @@ void CFinalScreen::findParts() {
     m_btRetry = m_animBt->child<runtime::SimpleButton>("bt_retry");
     m_btClipEnd = m_animBt->child<runtime::SimpleButton>("bt_clip_end");
     m_btClipEnd->setVisible(false);
+    // Shown once the sequence reaches its buttons, so that none is tapped before.
+    m_animBt->setVisible(false);
     m_Clip = m_mc->child<runtime::MovieClip>("dial_anim");
     m_Clip->setVisible(false);
     m_Clip->setTouchable(false);
