@@ -1,13 +1,14 @@
-// Reads the command line, builds the desktop platform and runs what it shows.
+// Reads the command line, builds the desktop platform and runs the game.
 
 #include <iostream>
 #include <variant>
 
+#include "client/startup/Preloader.hpp"
 #include "desktop/DesktopPlatform.hpp"
 #include "desktop/options/Options.hpp"
 #include "platform/System.hpp"
+#include "plime/Singletons.hpp"
 #include "runtime/Runtime.hpp"
-#include "showcase/TestScene.hpp"
 
 int main(int argc, char** argv) {
     const desktop::OptionDefaults defaults{{MIRTEL_ASSETS_DIR, MIRTEL_GENERATED_DIR}, {}, MIRTEL_VERSION};
@@ -20,9 +21,10 @@ int main(int argc, char** argv) {
     try {
         desktop::DesktopPlatform platform(options);
         runtime::Runtime runtime(platform);
-        // Goes before the runtime, and the framework's shared objects with it.
-        const auto scene = showcase::TestScene::start(runtime);
+        client::Preloader::start(runtime);
         runtime.run();
+        // The game's shared objects go before the runtime they stand on.
+        plime::Singletons::tearDown();
     } catch (const std::exception& error) {
         std::cerr << "mirtel: " << error.what() << '\n';
         return 1;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "ScratchFolder.hpp"
 
 namespace desktop {
@@ -11,11 +13,20 @@ using testing::HasSubstr;
 
 struct OptionsTest : testing::Test {
     ScratchFolder root;
-    OptionDefaults defaults{{folder("assets"), folder("generated")}, root / "documents", "1.2.3"};
+    OptionDefaults defaults{{languages("assets", {"fr", "en"}), folder("generated")}, root / "documents", "1.2.3"};
 
     std::string folder(const std::string& name) const {
         std::filesystem::create_directories(root / name);
         return root / name;
+    }
+    /// A folder with a dictionary for each language.
+    std::string languages(const std::string& name, std::initializer_list<const char*> langs) const {
+        for (const char* lang : langs) {
+            const std::filesystem::path dictionary = std::filesystem::path(folder(name)) / "i18n" / lang / "i18n.xml";
+            std::filesystem::create_directories(dictionary.parent_path());
+            std::ofstream(dictionary) << "<dico/>";
+        }
+        return folder(name);
     }
 
     std::variant<Options, OptionsExit> parse(std::vector<std::string> arguments) const {
@@ -40,7 +51,8 @@ TEST_F(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.size, (platform::Size{1024, 768}));
     EXPECT_TRUE(options.fullScreen);
     EXPECT_EQ(options.documentsFolder, root / "saves");
-    EXPECT_EQ(options.assetFolders, std::vector<std::string>{root / "generated"});
+    // A given folder comes first; the defaults follow, once each.
+    EXPECT_EQ(options.assetFolders, (std::vector<std::string>{root / "generated", root / "assets"}));
 }
 
 TEST_F(OptionsTest, DefaultsToTheDesignSizeAndTheGivenFolders) {
@@ -67,7 +79,7 @@ TEST_F(OptionsTest, HelpAndVersionExitCleanly) {
 TEST_F(OptionsTest, AMistakeIsOneLineAndAFailure) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--frobnicate"}, "frobnicate"},
-        {{"--lang", "de"}, "de"},
+        {{"--lang", "de"}, "they have en, fr"},
         {{"--size", "0x768"}, "0x768"},
         {{"--size", "-5x768"}, "-5x768"},
         {{"--size", "100000x768"}, "100000x768"},
@@ -87,6 +99,12 @@ TEST_F(OptionsTest, AMistakeIsOneLineAndAFailure) {
         EXPECT_THAT(exit.text, HasSubstr(named));
         EXPECT_EQ(std::count(exit.text.begin(), exit.text.end(), '\n'), 1) << exit.text;
     }
+}
+
+TEST_F(OptionsTest, ALanguageIsOneThatSomeAssetsFolderHas) {
+    const auto parsed = parse({"--assets", languages("extra", {"de"}), "--lang", "de"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+    EXPECT_EQ(std::get<Options>(parsed).parameters.at("lang"), "de");
 }
 
 TEST_F(OptionsTest, AMissingDefaultAssetsFolderIsAFailure) {

@@ -260,6 +260,14 @@ bool CSaveManager::writeFile(const std::string& path, const std::string& text) {
     }
 }
 
+void CSaveManager::setOrganShown(const std::string& dayId) {
+    if (m_saveDays) {
+        if (const auto found = m_saveDays->find(dayId); found != m_saveDays->end()) {
+            found->second.organShow = true;
+        }
+    }
+}
+
 void CSaveManager::saveDay(std::int32_t score, std::int32_t stars) {
     const std::string& id = CCtrlMyData::getInstance().currentDay();
     if (!m_saveDays) {

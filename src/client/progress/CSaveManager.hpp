@@ -48,6 +48,8 @@ public:
     /// The day end of CCtrlMyData's current day: best points and stars kept, a star event for each new star, the
     /// organ unlocked from the first star, the trophies checked, the game saved.
     void saveDay(std::int32_t score, std::int32_t stars);
+    /// The day's unlock dance was shown, for the rest of the run; nothing for a day without a record.
+    void setOrganShown(const std::string& dayId);
     /// The mini-game just ended, from the score state; then the trophy check and the save.
     void saveGameplay(const std::string& kind, const CCommonRulesData& rule);
     /// Forgets all progress, trophies, balance counts and the player's flags; keeps sound, microphone and the

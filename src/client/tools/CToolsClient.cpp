@@ -1,23 +1,19 @@
 #include "client/tools/CToolsClient.hpp"
 
-#include <cstdlib>
-
 namespace client {
 
-std::string CToolsClient::intFormatter(long long integer) {
-    const bool negative = integer < 0;
-    // Through unsigned, so that the most negative value has a magnitude too.
-    unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(integer) : static_cast<unsigned long long>(integer);
-    const std::string digits = std::to_string(magnitude);
-    std::string grouped;
-    for (std::size_t at = 0; at < digits.size(); ++at) {
-        if (at > 0 && (digits.size() - at) % 3 == 0) {
-            grouped += ' ';
+std::string CToolsClient::intFormatter(std::int64_t value) {
+    constexpr std::size_t GROUP = 3;
+    const std::string digits = std::to_string(value);
+    const std::size_t first = value < 0 ? 1 : 0;
+    std::string text = digits.substr(0, first);
+    for (std::size_t at = first; at < digits.size(); ++at) {
+        if (at > first && (digits.size() - at) % GROUP == 0) {
+            text += ' ';
         }
-        grouped += digits[at];
+        text += digits[at];
     }
-    return negative ? "-" + grouped : grouped;
+    return text;
 }
 
 } // namespace client

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace client {
 
-/// The game's own helpers.
+/// Text helpers of the game's screens.
 struct CToolsClient final {
-    /// An integer with a space before each group of three digits counted from the right: 52000 gives "52 000".
-    static std::string intFormatter(long long integer);
+    /// The decimal text with a space before each group of three digits from the right: 1234567 gives "1 234 567".
+    /// A negative value keeps its sign in front.
+    static std::string intFormatter(std::int64_t value);
 };
 
 } // namespace client

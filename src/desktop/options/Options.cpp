@@ -1,11 +1,13 @@
 #include "desktop/options/Options.hpp"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 
 namespace desktop {
 namespace {
@@ -53,6 +55,29 @@ std::optional<std::string> xdgDocuments() {
     return std::nullopt;
 }
 
+/// The languages that some folder has a dictionary for, sorted.
+std::vector<std::string> languagesIn(const std::vector<std::string>& folders) {
+    std::set<std::string> found;
+    for (const std::string& folder : folders) {
+        std::error_code error;
+        for (fs::directory_iterator entry(fs::path(folder) / "i18n", error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (fs::is_regular_file(entry->path() / "i18n.xml", error)) {
+                found.insert(entry->path().filename().string());
+            }
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+std::string listed(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        text += (text.empty() ? "" : ", ") + word;
+    }
+    return text.empty() ? "none" : text;
+}
+
 OptionsExit usageError(const std::string& program, const std::string& reason) {
     return {USAGE_ERROR, program + ": " + reason + "\n"};
 }
@@ -74,13 +99,13 @@ std::variant<Options, OptionsExit> parseOptions(int argc, const char* const* arg
     std::string size;
     Options options;
     std::vector<std::string> assets;
-    app.add_option("--lang", lang, "Language of the game")->check(CLI::IsMember({"fr", "en"}));
+    app.add_option("--lang", lang, "Language of the game, one that the assets have a dictionary for");
     app.add_flag("--debug", debug, "Turn on the developer's tools");
     app.add_option("--param", params, "A launch parameter, KEY=VALUE (repeatable)")->take_all();
     app.add_option("--size", size, "The design size, WIDTHxHEIGHT (default 1400x768)");
     app.add_flag("--fullscreen", options.fullScreen, "Start in full screen");
     app.add_option("--documents", options.documentsFolder, "Where the saves go");
-    app.add_option("--assets", assets, "An asset folder (repeatable; replaces the default ones)")->take_all();
+    app.add_option("--assets", assets, "An asset folder, searched before the default ones (repeatable)")->take_all();
 
     try {
         app.parse(argc, argv);
@@ -107,19 +132,29 @@ std::variant<Options, OptionsExit> parseOptions(int argc, const char* const* arg
         }
         options.parameters.insert_or_assign(param.substr(0, equals), param.substr(equals + 1));
     }
+    options.assetFolders = assets;
+    for (const std::string& folder : defaults.assetFolders) {
+        if (std::find(assets.begin(), assets.end(), folder) == assets.end()) {
+            options.assetFolders.push_back(folder);
+        }
+    }
+    for (const std::string& folder : options.assetFolders) {
+        if (std::error_code ignored; !fs::is_directory(folder, ignored)) {
+            return usageError(program, "no assets folder at \"" + folder + "\"");
+        }
+    }
     if (!lang.empty()) {
+        const std::vector<std::string> known = languagesIn(options.assetFolders);
+        if (std::find(known.begin(), known.end(), lang) == known.end()) {
+            return usageError(program,
+                              "--lang " + lang + ": the assets have no such language; they have " + listed(known));
+        }
         options.parameters.insert_or_assign("lang", lang);
     }
     if (debug) {
         options.parameters.insert_or_assign("debug", "true");
     }
 
-    options.assetFolders = assets.empty() ? defaults.assetFolders : assets;
-    for (const std::string& folder : options.assetFolders) {
-        if (std::error_code ignored; !fs::is_directory(folder, ignored)) {
-            return usageError(program, "no assets folder at \"" + folder + "\"");
-        }
-    }
     if (options.documentsFolder.empty()) {
         options.documentsFolder =
             defaults.documentsFolder.empty() ? defaultDocumentsFolder() : defaults.documentsFolder;

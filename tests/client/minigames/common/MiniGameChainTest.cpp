@@ -3,6 +3,7 @@
 #include "client/GameFixture.hpp"
 #include "client/config/EventClient.hpp"
 #include "client/minigames/common/CCtrlMJ.hpp"
+#include "client/minigames/common/FixtureKind.hpp"
 #include "client/progress/CCtrlMyData.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/rules/CPlainRulesData.hpp"
@@ -13,44 +14,6 @@ namespace client {
 namespace {
 
 using plime::EventGame;
-
-/// A kind of one button: a tap on it wins with 2000 points on the physic axis.
-class CFixtureView final : public CGamePlayMJView {
-public:
-    void init(std::shared_ptr<runtime::MovieClip> gameClip, std::shared_ptr<CCommonRulesData> rules) override {
-        PATH_SOUND = "MJ/fixture/sound/";
-        CGamePlayMJView::init(std::move(gameClip), std::move(rules));
-        m_mc->child("bt_win")->addEventListener(runtime::TouchEvent::TOUCH_TAP, this, &CFixtureView::onWin);
-    }
-    void start() override {
-        CGamePlayMJView::start();
-        CScoreClient::getInstance().scorePhysic_ingame = 0;
-    }
-
-private:
-    void onWin(runtime::TouchEvent&) {
-        if (!isRunning() || m_pauseInGame) {
-            return;
-        }
-        m_endGame = true;
-        auto& score = CScoreClient::getInstance();
-        score.win = true;
-        score.scorePhysic_ingame = 2000;
-        pause();
-        dispatchEventWith(EventGame::END_GAME);
-    }
-};
-
-class CCtrlFixture final : public CCtrlMJ {
-public:
-    CCtrlFixture() : CCtrlMJ("fixture") {}
-
-protected:
-    std::shared_ptr<CCommonRulesData> makeRecord(const pugi::xml_node& rule) const override {
-        return std::make_shared<CNoteRulesData>(rule);
-    }
-    std::shared_ptr<CGamePlayMJView> makeView() const override { return std::make_shared<CFixtureView>(); }
-};
 
 struct MiniGameChainTest : GameTest {
     void SetUp() override {

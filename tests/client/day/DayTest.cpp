@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "client/day/CCtrlDay.hpp"
+#include "client/progress/CCtrlMyData.hpp"
+#include "client/progress/CScoreClient.hpp"
+#include "client/startup/ShellFixture.hpp"
+#include "client/tools/CToolsClient.hpp"
+
+namespace client {
+namespace {
+
+struct DayTest : ShellTest {
+    void startDay(int index) {
+        launch();
+        ASSERT_TRUE(reachMenu());
+        openAgenda();
+        ASSERT_TRUE(runUntil([&] { return game()->menuDays() && game()->menuDays()->parent(); }));
+        chooseDay(index);
+    }
+    bool inAgenda() { return game()->menuDays() && game()->menuDays()->parent() && !game()->day(); }
+};
+
+TEST_F(DayTest, AWonDayShowsItsStarsAndNextLeadsToTheAgendaAndTheStarsOutliveARestart) {
+    startDay(0);
+    EXPECT_EQ(CCtrlMyData::getInstance().currentDay(), "day_1");
+    ASSERT_TRUE(player.waitShown("SOLEIL_LEVER", 2000)) << "the sunrise comes first";
+    playDay(true);
+    EXPECT_FALSE(player.find("ending_buttons/bt_retry"));
+    EXPECT_EQ(CCtrlMyData::getInstance().getStarsDay("day_1"),
+              CCtrlDay::starsFor(CScoreClient::getInstance().scoreTotal, {1, 35000, 70000}));
+    ASSERT_TRUE(player.tap("ending_buttons/bt_next"));
+    ASSERT_TRUE(runUntil([&] { return inAgenda(); }));
+
+    const std::int32_t stars = CCtrlMyData::getInstance().getStarsDay("day_1");
+    relaunch();
+    ASSERT_TRUE(reachMenu());
+    EXPECT_EQ(CCtrlMyData::getInstance().getStarsDay("day_1"), stars) << "read back from the save";
+}
+
+TEST_F(DayTest, ALostDayOffersRetryWhichReplaysTheDayAndHomeLeadsToTheMenu) {
+    startDay(1);
+    playDay(false);
+    EXPECT_FALSE(player.find("ending_buttons/bt_next"));
+    EXPECT_EQ(CCtrlMyData::getInstance().getStarsDay("day_2"), 0);
+    ASSERT_TRUE(player.tap("ending_buttons/bt_retry"));
+    ASSERT_TRUE(player.waitShown("SOLEIL_LEVER", 2000)) << "the same day from its sunrise";
+    EXPECT_EQ(CScoreClient::getInstance().scoreTotal, 0);
+    playDay(false);
+    ASSERT_TRUE(player.tap("ending_buttons/bt_home"));
+    ASSERT_TRUE(runUntil([&] { return game()->menu() && game()->menu()->parent(); }));
+    EXPECT_TRUE(CCtrlMyData::getInstance().returnHome());
+}
+
+TEST_F(DayTest, QuitAndAnUnplayableKindLeaveTheDayForTheAgenda) {
+    startDay(0);
+    ASSERT_TRUE(player.waitShown("start_panel"));
+    runFor(1000);
+    player.tapAt({700, 384});
+    ASSERT_TRUE(player.waitGone("start_panel"));
+    ASSERT_TRUE(player.tap("pause"));
+    ASSERT_TRUE(player.tap("retour"));
+    ASSERT_TRUE(runUntil([&] { return inAgenda(); }));
+    EXPECT_EQ(CCtrlMyData::getInstance().getDaySave("day_1"), nullptr) << "a quit saves nothing";
+
+    watchErrors(false);
+    CCtrlDay::setKinds([](std::string_view) { return nullptr; });
+    chooseDay(0);
+    ASSERT_TRUE(runUntil([&] { return inAgenda(); }));
+}
+
+TEST(DayRulesTest, StarsAndScoreTextFollowTheThresholdsAndDigitGroups) {
+    const std::vector<std::int32_t> day1{1, 35000, 70000};
+    for (const auto& [total, stars] : {std::pair{70000, 3}, {69999, 2}, {35000, 2}, {1, 1}, {0, 0}}) {
+        EXPECT_EQ(CCtrlDay::starsFor(total, day1), stars) << total;
+    }
+    for (const auto& [value, text] : {std::pair<std::int64_t, const char*>{0, "0"},
+                                      {999, "999"},
+                                      {1000, "1 000"},
+                                      {35000, "35 000"},
+                                      {1234567, "1 234 567"},
+                                      {-1234, "-1 234"}}) {
+        EXPECT_EQ(CToolsClient::intFormatter(value), text);
+    }
+}
+
+} // namespace
+} // namespace client
