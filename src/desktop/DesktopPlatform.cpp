@@ -1,6 +1,7 @@
 #include "desktop/DesktopPlatform.hpp"
 
 #include "desktop/SdlSession.hpp"
+#include "desktop/analytics/DesktopAnalytics.hpp"
 #include "desktop/audio/DesktopAudio.hpp"
 #include "desktop/clock/DesktopClock.hpp"
 #include "desktop/files/DesktopFiles.hpp"
@@ -24,7 +25,10 @@ DesktopPlatform::DesktopPlatform(const Options& options)
           m_input->completions(), [system = m_system.get()](std::string_view line) { system->trace(line); })),
       m_microphone(std::make_unique<DesktopMicrophone>()),
       m_tilt(std::make_unique<DesktopTilt>(*m_screen, *m_clock)),
-      m_http(std::make_unique<DesktopHttp>(m_input->completions())) {}
+      m_http(std::make_unique<DesktopHttp>(m_input->completions())),
+      m_analytics(std::make_unique<DesktopAnalytics>(
+          DesktopAnalytics::defaultPath(), DesktopAnalytics::DEFAULT_LIMIT,
+          [system = m_system.get()](std::string_view line) { system->trace(line); })) {}
 
 DesktopPlatform::~DesktopPlatform() = default;
 
@@ -54,6 +58,9 @@ platform::Http& DesktopPlatform::http() {
 }
 platform::System& DesktopPlatform::system() {
     return *m_system;
+}
+platform::Analytics& DesktopPlatform::analytics() {
+    return *m_analytics;
 }
 
 } // namespace desktop

@@ -7,6 +7,7 @@
 
 namespace desktop {
 
+class DesktopAnalytics;
 class DesktopAudio;
 class DesktopClock;
 class DesktopFiles;
@@ -37,6 +38,7 @@ public:
     platform::Tilt& tilt() override;
     platform::Http& http() override;
     platform::System& system() override;
+    platform::Analytics& analytics() override;
 
 private:
     // In the order they need one another; destroyed the other way, so that no worker posts into a gone queue.
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<DesktopMicrophone> m_microphone;
     std::unique_ptr<DesktopTilt> m_tilt;
     std::unique_ptr<DesktopHttp> m_http;
+    std::unique_ptr<DesktopAnalytics> m_analytics;
 };
 
 } // namespace desktop

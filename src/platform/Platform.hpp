@@ -2,6 +2,7 @@
 
 namespace platform {
 
+class Analytics;
 class Audio;
 class Clock;
 class Files;
@@ -26,6 +27,7 @@ public:
     virtual Tilt& tilt() = 0;
     virtual Http& http() = 0;
     virtual System& system() = 0;
+    virtual Analytics& analytics() = 0;
 };
 
 } // namespace platform

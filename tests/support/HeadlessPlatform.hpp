@@ -5,6 +5,7 @@
 
 #include "platform/Platform.hpp"
 #include "support/Agenda.hpp"
+#include "support/HeadlessAnalytics.hpp"
 #include "support/HeadlessAudio.hpp"
 #include "support/HeadlessClock.hpp"
 #include "support/HeadlessFiles.hpp"
@@ -35,6 +36,7 @@ public:
     HeadlessTilt& tilt() override { return m_tilt; }
     HeadlessHttp& http() override { return m_http; }
     HeadlessSystem& system() override { return m_system; }
+    HeadlessAnalytics& analytics() override { return m_analytics; }
 
 private:
     HeadlessClock m_clock;
@@ -47,6 +49,7 @@ private:
     HeadlessTilt m_tilt{m_clock};
     HeadlessHttp m_http{m_clock, m_agenda};
     HeadlessSystem m_system;
+    HeadlessAnalytics m_analytics;
 };
 
 } // namespace headless

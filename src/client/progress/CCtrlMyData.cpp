@@ -6,6 +6,14 @@
 
 namespace client {
 
+bool CCtrlMyData::initMyData(const nlohmann::json& save, const std::function<void()>& done) {
+    const bool restored = CSaveManager::getInstance().initDataPlayer(save);
+    if (done) {
+        done();
+    }
+    return restored;
+}
+
 const CSaveDayData* CCtrlMyData::getDaySave(const std::string& dayId) const {
     const auto& days = CSaveManager::getInstance().saveDays();
     if (!days) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "client/progress/CSaveDayData.hpp"
 #include "plime/Singletons.hpp"
@@ -19,6 +22,10 @@ public:
     void setCurrentDay(std::string id) { m_currentDay = std::move(id); }
     bool returnHome() const { return m_returnHome; }
     void setReturnHome(bool value) { m_returnHome = value; }
+
+    /// Hands the decoded save file to the save manager, then calls `done`. False when the save could not be
+    /// restored, which leaves every value at its default.
+    bool initMyData(const nlohmann::json& save, const std::function<void()>& done);
 
     /// The saved best points and stars of a day; 0 when it has no record.
     std::int32_t getScoreDay(const std::string& dayId) const;

@@ -18,6 +18,14 @@ std::optional<std::int64_t> integerOf(const nlohmann::json& value) {
     if (value.is_string()) {
         return leadingInteger(value.get_ref<const std::string&>());
     }
+    if (value.is_number_float()) {
+        // 1e30 would read as 1 from its text; out of any range is what it really is.
+        const double number = value.get<double>();
+        constexpr double limit = 9e18;
+        return number > -limit && number < limit
+                   ? std::optional<std::int64_t>(static_cast<std::int64_t>(number))
+                   : std::optional<std::int64_t>(std::numeric_limits<std::int64_t>::max());
+    }
     if (value.is_number()) {
         return leadingInteger(value.dump());
     }
