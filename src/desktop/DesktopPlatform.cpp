@@ -27,7 +27,7 @@ DesktopPlatform::DesktopPlatform(const Options& options)
       m_tilt(std::make_unique<DesktopTilt>(*m_screen, *m_clock)),
       m_http(std::make_unique<DesktopHttp>(m_input->completions())),
       m_analytics(std::make_unique<DesktopAnalytics>(
-          DesktopAnalytics::defaultPath(), DesktopAnalytics::DEFAULT_LIMIT,
+          DesktopAnalytics::defaultPath(), DesktopAnalytics::DEFAULT_LIMIT, *m_clock,
           [system = m_system.get()](std::string_view line) { system->trace(line); })) {}
 
 DesktopPlatform::~DesktopPlatform() = default;

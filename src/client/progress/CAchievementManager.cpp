@@ -4,9 +4,11 @@
 #include <cctype>
 
 #include "client/config/Constants.hpp"
+#include "client/config/EventClient.hpp"
 #include "client/progress/CConditionsManager.hpp"
 #include "client/progress/CSaveManager.hpp"
 #include "client/social/CGoogleAnalytics.hpp"
+#include "plime/debug/CDebug.hpp"
 
 namespace client {
 
@@ -66,6 +68,37 @@ void CAchievementManager::addAchievWin(const std::string& id) {
 void CAchievementManager::resetAchiev() {
     m_achievWin.reset();
     m_newAchievWinIngame.clear();
+}
+
+void CAchievementManager::showAnimAchievement() {
+    if (m_newAchievWinIngame.empty()) {
+        return;
+    }
+    stopAnim();
+    const std::string id = m_newAchievWinIngame.front();
+    m_newAchievWinIngame.pop_front();
+    const auto* trophy = getAchiev(id);
+    if (trophy == nullptr) {
+        plime::CDebug::logf(plime::CDebug::TRACE_ERROR, "the trophy {} is queued but not in the trophy file", id);
+        showAnimAchievement();
+        return;
+    }
+    m_animAchiev = std::make_shared<CAchievementAnim>();
+    m_animAchiev->addEventListener(EventClient::NEXT_ANIM_ACHIEV, this, &CAchievementManager::onNextAnim);
+    m_animAchiev->initAnim(*trophy);
+}
+
+void CAchievementManager::onNextAnim(runtime::Event&) {
+    stopAnim();
+    showAnimAchievement();
+}
+
+void CAchievementManager::stopAnim() {
+    if (m_animAchiev) {
+        m_animAchiev->removeEventListener(EventClient::NEXT_ANIM_ACHIEV, this, &CAchievementManager::onNextAnim);
+        m_animAchiev->dispose();
+        m_animAchiev.reset();
+    }
 }
 
 std::int32_t CAchievementManager::getNbAchievWin() const {

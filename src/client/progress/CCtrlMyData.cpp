@@ -7,7 +7,11 @@
 namespace client {
 
 bool CCtrlMyData::initMyData(const nlohmann::json& save, const std::function<void()>& done) {
-    const bool restored = CSaveManager::getInstance().initDataPlayer(save);
+    auto& saves = CSaveManager::getInstance();
+    const bool restored = saves.initDataPlayer(save);
+    if (!restored) {
+        saves.keepAside();
+    }
     if (done) {
         done();
     }

@@ -24,7 +24,7 @@ public:
     void setReturnHome(bool value) { m_returnHome = value; }
 
     /// Hands the decoded save file to the save manager, then calls `done`. False when the save could not be
-    /// restored, which leaves every value at its default.
+    /// restored: every value keeps its default and the file is kept aside.
     bool initMyData(const nlohmann::json& save, const std::function<void()>& done);
 
     /// The saved best points and stars of a day; 0 when it has no record.

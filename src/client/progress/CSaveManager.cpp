@@ -116,11 +116,21 @@ bool CSaveManager::loadSave() {
     if (save && initDataPlayer(*save)) {
         return true;
     }
-    keepAside(text);
+    keepAside();
     return false;
 }
 
-void CSaveManager::keepAside(const std::string& text) {
+void CSaveManager::keepAside() {
+    std::string text;
+    try {
+        text = plime::CSave::loadFile(savePath());
+    } catch (const std::exception&) {
+        m_writesHeld = true;
+        return;
+    }
+    if (text.empty()) {
+        return;
+    }
     const std::string base = savePath() + ASIDE_SUFFIX;
     for (int copy = 1; copy <= MAX_ASIDE_COPIES; ++copy) {
         const std::string path = copy == 1 ? base : base + "." + std::to_string(copy);

@@ -26,10 +26,13 @@ public:
     /// Deeper than any save the game writes; refusing deeper texts keeps hostile ones from exhausting the stack.
     static constexpr int MAX_DEPTH = 32;
 
-    /// Reads and restores the save file. False for a first start (no file, or an empty one) and for a text that
-    /// cannot be read or restored: that one is first copied to SAVE_PATH + ASIDE_SUFFIX (or ".2", ".3", ...
-    /// after it), and the game starts as a new player.
+    /// Reads and restores the save file: what start-up calls. False for a first start (no file, or an empty one)
+    /// and for a text that cannot be read or restored, which is first kept aside; the game then starts as a new
+    /// player.
     bool loadSave();
+    /// Copies the save file as it stands to SAVE_PATH + ASIDE_SUFFIX (or ".2", ".3", ... after it), for a save
+    /// that could not be restored. When that fails too, this run saves nothing rather than destroy it.
+    void keepAside();
     /// The save's text as JSON; nothing when it is not JSON, nests too deep or is not an object.
     static std::optional<nlohmann::json> parseSave(const std::string& text);
     /// Restores every value of a decoded save, or, when its shape is wrong (no "data" object, a section of the
@@ -58,7 +61,6 @@ public:
     std::int32_t getScoreAllDay() const;
 
 private:
-    void keepAside(const std::string& text);
     bool writeFile(const std::string& path, const std::string& text);
 
     std::optional<Days> m_saveDays;

@@ -41,25 +41,18 @@ bool section(const nlohmann::json& data, const char* key, const nlohmann::json*&
     return out == nullptr || out->is_object();
 }
 
-void readDays(const nlohmann::json& days, SaveSnapshot& snapshot) {
-    for (const auto& value : days) {
-        auto day = CSaveDayData::parseObject(value);
-        if (!knownDay(day.id)) {
-            skipped("day", day.id);
+/// Each record under its own id or name, not under the key that holds it; one the game does not know is left out.
+template <class Record>
+void readRecords(const nlohmann::json& values, std::map<std::string, Record>& records, const char* what,
+                 std::string Record::*key, bool (*known)(const std::string&)) {
+    for (const auto& value : values) {
+        auto record = Record::parseObject(value);
+        const std::string id = record.*key;
+        if (!known(id)) {
+            skipped(what, id);
             continue;
         }
-        snapshot.days.insert_or_assign(day.id, std::move(day));
-    }
-}
-
-void readGameplays(const nlohmann::json& gameplays, SaveSnapshot& snapshot) {
-    for (const auto& value : gameplays) {
-        auto kind = CSaveGameplayData::parseObject(value);
-        if (!knownKind(kind.name)) {
-            skipped("mini-game", kind.name);
-            continue;
-        }
-        snapshot.gameplays.insert_or_assign(kind.name, std::move(kind));
+        records.insert_or_assign(id, std::move(record));
     }
 }
 
@@ -84,10 +77,14 @@ void readAchievements(const nlohmann::json& achievements, SaveSnapshot& snapshot
             skipped("trophy", id);
             continue;
         }
+        // Only a won one is kept: a key that says false would still count towards winning them all.
+        if (!value.is_boolean() || !value.get<bool>()) {
+            continue;
+        }
         if (!snapshot.achievements) {
             snapshot.achievements.emplace();
         }
-        (*snapshot.achievements)[id] = value.is_boolean() && value.get<bool>();
+        (*snapshot.achievements)[id] = true;
     }
 }
 
@@ -112,10 +109,10 @@ std::optional<SaveSnapshot> SaveSnapshot::read(const nlohmann::json& save) {
     }
     SaveSnapshot snapshot;
     if (days != nullptr) {
-        readDays(*days, snapshot);
+        readRecords(*days, snapshot.days, "day", &CSaveDayData::id, &knownDay);
     }
     if (gameplays != nullptr) {
-        readGameplays(*gameplays, snapshot);
+        readRecords(*gameplays, snapshot.gameplays, "mini-game", &CSaveGameplayData::name, &knownKind);
     }
     if (zones != nullptr) {
         readZones(*zones, snapshot);

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "client/rules/CCommonRulesData.hpp"
+#include "client/rules/CPatternRulesData.hpp"
 
 namespace client {
 
-/// A boost rule: the names of the items that come, in order.
-class CBoostRulesData final : public CCommonRulesData {
+/// A boost rule: `pattern` names what comes, in order.
+class CBoostRulesData final : public CPatternRulesData {
 public:
-    explicit CBoostRulesData(const pugi::xml_node& rule);
-
-    std::vector<std::string> pattern;
+    using CPatternRulesData::CPatternRulesData;
 };
 
 } // namespace client

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "client/rules/CCommonRulesData.hpp"
+#include "client/rules/CPatternRulesData.hpp"
 
 namespace client {
 
-/// A runner rule: the names of the props that come, in order.
-class CRunnerRulesData final : public CCommonRulesData {
+/// A runner rule: `pattern` names what comes, in order.
+class CRunnerRulesData final : public CPatternRulesData {
 public:
-    explicit CRunnerRulesData(const pugi::xml_node& rule);
-
-    std::vector<std::string> pattern;
+    using CPatternRulesData::CPatternRulesData;
 };
 
 } // namespace client

@@ -1,6 +1,5 @@
 #include "desktop/analytics/DesktopAnalytics.hpp"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,10 +13,6 @@ namespace {
 constexpr const char* FOLDER = "mirtel-glimba";
 constexpr const char* FILE_NAME = "analytics.jsonl";
 
-std::int64_t nowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 } // namespace
 
 std::string DesktopAnalytics::defaultPath() {
@@ -32,8 +27,9 @@ std::string DesktopAnalytics::defaultPath() {
     return (base / FOLDER / FILE_NAME).string();
 }
 
-DesktopAnalytics::DesktopAnalytics(std::string path, std::uintmax_t limit, std::function<void(std::string_view)> trace)
-    : m_path(std::move(path)), m_limit(limit), m_trace(std::move(trace)) {}
+DesktopAnalytics::DesktopAnalytics(std::string path, std::uintmax_t limit, const platform::Clock& clock,
+                                   std::function<void(std::string_view)> trace)
+    : m_path(std::move(path)), m_limit(limit), m_clock(clock), m_trace(std::move(trace)) {}
 
 void DesktopAnalytics::start(std::string_view propertyId) {
     m_property = propertyId;
@@ -42,14 +38,17 @@ void DesktopAnalytics::start(std::string_view propertyId) {
 
 void DesktopAnalytics::screenView(std::string_view name) {
     if (m_started) {
-        append(nlohmann::json{{"time", nowMs()}, {"property", m_property}, {"screen", name}}.dump());
+        append(nlohmann::json{{"time", m_clock.date()}, {"property", m_property}, {"screen", name}}.dump());
     }
 }
 
 void DesktopAnalytics::event(std::string_view category, std::string_view action, std::string_view label) {
     if (m_started) {
-        append(nlohmann::json{
-            {"time", nowMs()}, {"property", m_property}, {"category", category}, {"action", action}, {"label", label}}
+        append(nlohmann::json{{"time", m_clock.date()},
+                              {"property", m_property},
+                              {"category", category},
+                              {"action", action},
+                              {"label", label}}
                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Analytics.hpp"
+#include "platform/Clock.hpp"
 
 namespace desktop {
 
@@ -19,7 +20,9 @@ public:
     static std::string defaultPath();
 
     /// The folders are made by the first write. A write that fails is traced once and the event dropped.
-    DesktopAnalytics(std::string path, std::uintmax_t limit, std::function<void(std::string_view)> trace);
+    /// Each line carries the clock's date.
+    DesktopAnalytics(std::string path, std::uintmax_t limit, const platform::Clock& clock,
+                     std::function<void(std::string_view)> trace);
 
     bool isSupported() const override { return true; }
     void start(std::string_view propertyId) override;
@@ -31,6 +34,7 @@ private:
 
     std::string m_path;
     std::uintmax_t m_limit;
+    const platform::Clock& m_clock;
     std::function<void(std::string_view)> m_trace;
     std::string m_property;
     bool m_started = false;

@@ -187,6 +187,20 @@ TEST_F(SaveManagerTest, BrokenSavesStartSaneAndAreKeptAside) {
     }
 }
 
+TEST_F(SaveManagerTest, ADecodedSaveThatFailsIsKeptAsideAndTheCallerGoesOn) {
+    const std::string text = fixture("days_is_array.json");
+    writeSave(text);
+    bool called = false;
+    EXPECT_FALSE(CCtrlMyData::getInstance().initMyData(*CSaveManager::parseSave(text), [&] { called = true; }));
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(CCtrlMyData::getInstance().showCredits) << "nothing of it is restored";
+    save().saveGame();
+    save().keepAside();
+    EXPECT_EQ(platform.files().readDocument(savePath() + CSaveManager::ASIDE_SUFFIX), text);
+    EXPECT_TRUE(platform.files().readDocument(savePath() + CSaveManager::ASIDE_SUFFIX + ".2"))
+        << "an earlier copy is never replaced";
+}
+
 TEST_F(SaveManagerTest, WrongValuesTakeTheirDefaultsOneByOne) {
     writeSave(fixture("wrong_values.json"));
     platform.system().setConnected(false);
@@ -225,6 +239,7 @@ TEST_F(SaveManagerTest, WrongValuesTakeTheirDefaultsOneByOne) {
     EXPECT_FALSE(settings()->MICROPHONE);
     EXPECT_FALSE(CAchievementManager::getInstance().checkAchievAlreadyWin("achiev_3"));
     EXPECT_TRUE(CAchievementManager::getInstance().checkAchievAlreadyWin("achiev_4"));
+    EXPECT_EQ(CAchievementManager::getInstance().getNbAchievWin(), 1) << "only won trophies count";
     EXPECT_THAT(
         *CGoogleAnalytics::getInstance().arrayTracker(),
         ElementsAre(CGoogleAnalytics::Entry{"GAME", "VISIT", ""}, CGoogleAnalytics::Entry{"PLAY", "START", "DAY_1"}));

@@ -89,6 +89,7 @@ TEST_F(GameRulesTest, OrganNamesFollowTheLanguageAndAMissingKeyShowsItself) {
         <star value="2"/><star value="3"/></stars><listMJ><mj id="a_1" gameplay="a"/></listMJ>
         <variablesScore><stepBalance point="-1" coef="0"/></variablesScore></day>)");
     EXPECT_EQ(CDayData(document.document_element()).organName, "no_such_organ");
+    EXPECT_EQ(takeErrors().size(), 1u) << "a missing text is reported";
 }
 
 TEST_F(GameRulesTest, AShortRulesFileLogsAndStaysUsable) {
@@ -98,8 +99,8 @@ TEST_F(GameRulesTest, AShortRulesFileLogsAndStaysUsable) {
     auto& rules = CGameRulesManager::getInstance();
     EXPECT_FALSE(rules.getDayData(0));
     rules.initRules(document.document_element());
-    // Too few days, stars, games and steps: each is reported.
-    EXPECT_EQ(takeErrors().size(), 4u);
+    // Too few days, stars, games and steps, and no organ name: each is reported.
+    EXPECT_EQ(takeErrors().size(), 5u);
     const auto day = rules.getDayData(0);
     ASSERT_TRUE(day);
     EXPECT_EQ(day->organFrame, 0);
