@@ -2,6 +2,7 @@
 
 #include "client/config/CEventWithParam.hpp"
 #include "client/config/EventClient.hpp"
+#include "client/progress/CAchievementManager.hpp"
 #include "plime/events/EventGame.hpp"
 
 namespace client {
@@ -24,7 +25,8 @@ void CCtrlMenu::viewReady(runtime::Event&) {
     m_view->addEventListener(EventClient::SHOW_ACHIEV, this, &CCtrlMenu::showAchiev);
     m_view->addEventListener(EventClient::SHOW_LB, this, &CCtrlMenu::showLeaderBoard);
     dispatchEventWith(EventGame::INITIALISED);
-    // The trophy manager's showAnimAchievement replays a pending trophy popup here.
+    // Trophies won since the last menu, such as in a day, pop up over it.
+    CAchievementManager::getInstance().showAnimAchievement();
 }
 
 void CCtrlMenu::showMenuDay(runtime::Event&) {

@@ -5,6 +5,7 @@
 
 #include "client/config/Constants.hpp"
 #include "client/config/EventClient.hpp"
+#include "client/progress/CAchievementManager.hpp"
 #include "client/progress/CCtrlMyData.hpp"
 #include "client/rules/CGameRulesManager.hpp"
 #include "client/social/CGoogleAnalytics.hpp"
@@ -102,7 +103,7 @@ void CMenuView::setPageButton(bool active) {
 }
 
 void CMenuView::dispose() {
-    // The trophy manager's running popup stops here once trophies are wired to the menu.
+    CAchievementManager::getInstance().stopAnim();
     if (m_bt_play) {
         m_bt_play->removeEventListener(TouchEvent::TOUCH_TAP, this, &CMenuView::onPlay);
         m_bt_params->removeEventListener(TouchEvent::TOUCH_TAP, this, &CMenuView::onParams);

@@ -3,6 +3,7 @@
 #include "client/config/EventClient.hpp"
 #include "client/menus/CCtrlMenu.hpp"
 #include "client/menus/MenusFixture.hpp"
+#include "client/progress/CAchievementManager.hpp"
 #include "client/progress/CCtrlMyData.hpp"
 #include "plime/events/EventGame.hpp"
 #include "runtime/display/DisplayObjectContainer.hpp"
@@ -144,6 +145,21 @@ TEST_F(MenuTest, TheLeaderboardAsksALoggedOutPlayerToLogInFirst) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(platform.analytics().events(),
               (std::vector<headless::HeadlessAnalytics::Event>{{"LEADERBOARDS", "VIEW", ""}}));
+}
+
+TEST_F(MenuTest, ATrophyWonMeanwhilePopsUpOverTheMenuAndLeavesWithIt) {
+    load({"art/trophies.clips", "achievement/achievement.xml"});
+    pugi::xml_document file;
+    ASSERT_TRUE(file.load_string(platform.files().readAsset("achievement/achievement.xml").c_str()));
+    auto& trophies = CAchievementManager::getInstance();
+    trophies.initRules(file.document_element());
+    const auto popups = plime::CLayerManager::getInstance().getLayer(Constants::LAYER_ACHIEV);
+    trophies.addAchievWin("achiev_1");
+    trophies.newAchievWinIngame().push_back("achiev_1");
+    openMenu();
+    EXPECT_EQ(popups->numChildren(), 1) << "shown once the menu has answered";
+    menu->dispose();
+    EXPECT_EQ(popups->numChildren(), 0);
 }
 
 TEST_F(MenuTest, ADisposedMenuLeavesTheScreenAndHearsNoMoreTaps) {
