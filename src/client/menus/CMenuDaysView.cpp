@@ -142,7 +142,7 @@ void CMenuDaysView::initDays() {
 void CMenuDaysView::initMedal() {
     m_medal = m_mc->child<runtime::MovieClip>("medal_cont");
     m_btConnect = m_medal->child<runtime::SimpleButton>("bt_fb_connect");
-    m_rankTextY = m_medal->child<runtime::DisplayObjectContainer>("txt_rank")->child<runtime::TextField>("txt")->y();
+    m_rankTextY = rankField()->y();
     showUnknownRank();
     // The player data's login flag stands in for the Facebook manager's checkLoggedInFacebook until it is wired.
     if (CCtrlMyData::getInstance().connect_fb) {
@@ -202,8 +202,12 @@ void CMenuDaysView::getData(const std::optional<nlohmann::json>& answer, const s
     showRank(ahead + 1);
 }
 
+std::shared_ptr<runtime::TextField> CMenuDaysView::rankField() const {
+    return m_medal->child<runtime::DisplayObjectContainer>("txt_rank")->child<runtime::TextField>("txt");
+}
+
 void CMenuDaysView::showUnknownRank() {
-    const auto field = m_medal->child<runtime::DisplayObjectContainer>("txt_rank")->child<runtime::TextField>("txt");
+    const auto field = rankField();
     CMenuText::write(*field, "?", RANK_SIZE_ONE_DIGIT);
     field->setY(m_rankTextY);
     m_medal->gotoAndStop(MEDAL_NONE);
@@ -211,7 +215,7 @@ void CMenuDaysView::showUnknownRank() {
 }
 
 void CMenuDaysView::showRank(std::int64_t rank) {
-    const auto field = m_medal->child<runtime::DisplayObjectContainer>("txt_rank")->child<runtime::TextField>("txt");
+    const auto field = rankField();
     if (rank > MAX_SHOWN_RANK) {
         CMenuText::write(*field, std::to_string(MAX_SHOWN_RANK) + "+", RANK_SIZE_MORE);
         field->setY(m_rankTextY + RANK_DROP_MORE);

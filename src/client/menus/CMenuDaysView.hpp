@@ -12,6 +12,7 @@
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/display/Sprite.hpp"
+#include "runtime/display/TextField.hpp"
 #include "runtime/events/TouchEvent.hpp"
 
 namespace client {
@@ -54,6 +55,7 @@ public:
 private:
     void initDays();
     void initMedal();
+    std::shared_ptr<runtime::TextField> rankField() const;
     void showUnknownRank();
     void showRank(std::int64_t rank);
     void setColorFilter(std::uint32_t color);

@@ -133,6 +133,37 @@ TEST_F(MenuTest, PlayIsPassedOnAsShowMenuDayWithoutData) {
     EXPECT_EQ(plays("BOUTON_MENU_PAUSE_CONTINUE").size(), 1u);
 }
 
+TEST_F(MenuTest, EachOverlayButtonReportsItsChoiceAfterItsAnalyticsAndSound) {
+    using Event = headless::HeadlessAnalytics::Event;
+    struct Case {
+        const char* button;
+        const char* sent;
+        std::vector<Event> tracked;
+    };
+    const std::vector<Case> cases = {
+        {"param", EventClient::SHOW_PARAMS, {}},
+        {"achievments", EventClient::SHOW_ACHIEV, {{"TROPHIES", "VIEW_PAGE", ""}}},
+        {"leader", EventClient::SHOW_LB, {{"LEADERBOARDS", "VIEW", ""}}},
+    };
+    CCtrlMyData::getInstance().connect_fb = true;
+    openMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::vector<Event> trackedFirst;
+        std::size_t soundsFirst = 0;
+        const std::size_t sounds = platform.audio().plays().size();
+        const auto tracked = static_cast<std::ptrdiff_t>(platform.analytics().events().size());
+        const auto key = menu->view()->addEventListener(c.sent, *menu, [&](runtime::Event&) {
+            trackedFirst.assign(platform.analytics().events().begin() + tracked, platform.analytics().events().end());
+            soundsFirst = platform.audio().plays().size();
+        });
+        ASSERT_TRUE(player.tap(c.button));
+        EXPECT_EQ(trackedFirst, c.tracked);
+        EXPECT_EQ(soundsFirst, sounds + 1) << "the button sound";
+        menu->view()->removeEventListener(c.sent, key);
+    }
+}
+
 TEST_F(MenuTest, TheLeaderboardAsksALoggedOutPlayerToLogInFirst) {
     openMenu();
     int shown = 0;
