@@ -250,7 +250,7 @@ bool CSaveManager::writeFile(const std::string& path, const std::string& text) {
         return true;
     } catch (const std::exception& error) {
         plime::CDebug::logf(plime::CDebug::TRACE_ERROR, "save: cannot write {}: {}", path, error.what());
-        // Once, not at every save of a long offline session; it is tried again each time.
+        // Once, not at every save while the disk stays full; it is tried again each time.
         if (!m_writeFailing) {
             m_writeFailing = true;
             device().system().reportError(std::string("Progress could not be saved (") + error.what() +
