@@ -10,6 +10,7 @@
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/display/TextField.hpp"
+#include "runtime/events/TouchEvent.hpp"
 #include "runtime/load/Loader.hpp"
 #include "support/Stepping.hpp"
 
@@ -265,6 +266,38 @@ TEST_F(InGameArtTest, TouchTargetsAreLargeEnough) {
         EXPECT_GE(box.height, 88) << path;
         EXPECT_GE(box.x, 188) << path << " is cut off at 4:3";
         EXPECT_LE(box.x + box.width, 1212) << path << " is cut off at 4:3";
+    }
+}
+
+// The pause menu and the playing instruction panel cover the game: a tap beside them reaches nothing below.
+TEST_F(InGameArtTest, OverlaysBlockTouchesToTheGame) {
+    for (const char* overlay : {"MENU_PAUSE", "START_PANEL"}) {
+        runtime.stage().removeChildren();
+        const auto below = create("empty_button");
+        ASSERT_TRUE(below);
+        below->setX(250);
+        below->setY(650);
+        runtime.stage().addChild(below);
+        int taps = 0;
+        below->addEventListener(runtime::TouchEvent::TOUCH_TAP, *owner, [&](runtime::Event&) { ++taps; });
+        const auto tap = [&] {
+            platform.input().after(10).touchBegin(1, 250, 650);
+            platform.input().after(20).touchEnd(1, 250, 650);
+            runFor(200);
+        };
+        tap();
+        ASSERT_EQ(taps, 1) << "the game's button answers while nothing covers it";
+
+        const auto cover = std::dynamic_pointer_cast<MovieClip>(create(overlay));
+        ASSERT_TRUE(cover);
+        if (std::string(overlay) == "START_PANEL") {
+            cover->setX(700);
+            cover->setY(400);
+            cover->gotoAndPlay(2);
+        }
+        runtime.stage().addChild(cover);
+        tap();
+        EXPECT_EQ(taps, 1) << overlay << " lets a tap through";
     }
 }
 
