@@ -43,6 +43,8 @@ struct GameTest : plime::PlimeTest, headless::Stepping {
         plime::CWaiter::setScope(runtime.stageShared());
         CSoundManagerClient::getInstance();
         CAudioManagerClient::applySettings();
+        // The texts are in place as after start-up, so that a key missing from them fails the test.
+        loadDictionary();
     }
     void TearDown() override {
         plime::CDebug::setErrorWatch(nullptr);
@@ -62,7 +64,8 @@ struct GameTest : plime::PlimeTest, headless::Stepping {
         ASSERT_TRUE(runUntil([&] { return left == 0; }));
     }
     /// The dictionary of the settings' language, as start-up gives it.
-    void loadDictionary(const std::string& lang = "fr") {
+    void loadDictionary() { loadDictionary(plime::Factory::getSingleton<Settings>("Settings")->LANG); }
+    void loadDictionary(const std::string& lang) {
         auto& resources = plime::CResourceManager::getInstance();
         bool done = false;
         const std::string id = resources.load("i18n/" + lang + "/i18n.xml", "current_domain",

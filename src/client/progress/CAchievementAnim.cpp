@@ -26,9 +26,6 @@ void CAchievementAnim::initAnim(const CAchievementData& trophy) {
     const auto text = cont->child<runtime::TextField>("text");
     plime::CTextFormatManager::applyFontToTextField(*text, std::string(Constants::FONT_1), TEXT_SIZE);
     const std::string title = plime::CDictionaryManager::getInstance().getContentFromCommonDIco(trophy.title);
-    if (title == trophy.title) {
-        plime::CDebug::logf(plime::CDebug::TRACE_ERROR, "no text for the trophy title {}", trophy.title);
-    }
     text->setText(title);
 
     m_clip->setX(Constants::POS_RIGHT_TOP - RIGHT_MARGIN);

@@ -26,9 +26,6 @@ CDayData::CDayData(const pugi::xml_node& day)
                             stars.size(), STAR_COUNT);
         stars.resize(STAR_COUNT, std::numeric_limits<std::int32_t>::max());
     }
-    if (organName == day.attribute("nameOrgan").value()) {
-        plime::CDebug::logf(plime::CDebug::TRACE_ERROR, "day {}: no text for the organ {}", id, organName);
-    }
     if (list_mj.empty()) {
         plime::CDebug::logf(plime::CDebug::TRACE_ERROR, "day {} has no mini-game", id);
     }

@@ -26,7 +26,7 @@ constexpr const char* SOUND_QUIT = "sound/BOUTON_MENU_PAUSE_QUITTER.mp3";
 constexpr double MENU_LABEL_SIZE = 50;
 
 std::string text(const char* key) {
-    return plime::CDictionaryManager::getInstance().getContent(key);
+    return plime::CDictionaryManager::getInstance().getContentFromCommonDIco(key);
 }
 
 } // namespace
