@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/config/Constants.hpp"
 #include "client/progress/CCtrlMyData.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/rules/CGameRulesManager.hpp"
@@ -12,8 +13,11 @@
 #include "client/tools/CGuard.hpp"
 #include "plime/debug/CDebug.hpp"
 #include "plime/events/EventGame.hpp"
+#include "plime/text/CDictionaryManager.hpp"
+#include "plime/text/CTextFormatManager.hpp"
 #include "plime/tools/CWaiter.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/display/TextField.hpp"
 #include "runtime/tween/DisplayTween.hpp"
 
 namespace client {
@@ -23,6 +27,8 @@ constexpr int ZONE_COUNT = 5;
 constexpr std::string_view DAY_PREFIX = "day_";
 constexpr const char* LOOP_PREFIX = "REVEIL_";
 constexpr const char* CINE_LOSE = "REVEIL_OUT_2";
+constexpr int ENDING_COUNT = 3;
+constexpr const char* ENDING_CUE = "CINE_reveil_out";
 constexpr const char* ORGAN_ARGUMENT = "organ";
 constexpr const char* ORGAN_RECORD_PREFIX = "day";
 
@@ -68,6 +74,10 @@ constexpr std::array<ZoneLabel, 9> ZONE_LABELS{{{"zone_nulle01", 1, SOUND_WORST}
                                                 {"zone_bof03", 4, SOUND_MIDDLE},
                                                 {"zone_nulle02", 5, SOUND_WORST}}};
 
+// The word on each zone, from left to right: the dial pays alike either side of the middle.
+constexpr std::array<const char*, ZONE_COUNT> ZONE_WORDS{
+    "MJ_REVEIL_ZONE_NULLE", "MJ_REVEIL_ZONE_BOF", "MJ_REVEIL_ZONE_COOL", "MJ_REVEIL_ZONE_BOF", "MJ_REVEIL_ZONE_NULLE"};
+
 // The squash of the clock under the finger: a quick press, then a springy return, feet kept on the floor.
 constexpr double SQUASH_X = 1.1;
 constexpr double SQUASH_Y = 0.86;
@@ -99,8 +109,13 @@ void CGameplayAlarmClock::init(std::shared_ptr<runtime::MovieClip> gameClip, std
     // The needle rests until start sets it going.
     m_btAlarmClock->gotoAndStop(1);
     m_reveil->gotoAndStop(1);
+    auto& dictionary = plime::CDictionaryManager::getInstance();
     for (int zone = 1; zone <= ZONE_COUNT; ++zone) {
-        m_reveil->child<runtime::MovieClip>(zoneName("zone_", zone))->gotoAndStop(1);
+        const auto clip = m_reveil->child<runtime::MovieClip>(zoneName("zone_", zone));
+        clip->gotoAndStop(1);
+        auto& word = *clip->child<runtime::TextField>("txt");
+        plime::CTextFormatManager::applyFontToTextField(word, Constants::FONT_1);
+        word.setText(dictionary.getContentFromCommonDIco(ZONE_WORDS[static_cast<std::size_t>(zone - 1)]));
     }
     m_rules->cine_lose = CINE_LOSE;
 }
@@ -108,6 +123,10 @@ void CGameplayAlarmClock::init(std::shared_ptr<runtime::MovieClip> gameClip, std
 void CGameplayAlarmClock::dispose() {
     disarmTap();
     stopNeedle();
+    // An ending's cue may ring past its picture when the cinematic runs fast; it ends with the game.
+    for (int ending = 1; ending <= ENDING_COUNT; ++ending) {
+        CAudioManagerClient::stopFx(ENDING_CUE + std::to_string(ending));
+    }
     if (m_btAlarmClock) {
         runtime::Runtime::current().tweener().removeTweens(m_btAlarmClock.get());
     }
