@@ -118,6 +118,7 @@ void CGameplayAlarmClock::init(std::shared_ptr<runtime::MovieClip> gameClip, std
         word.setText(dictionary.getContentFromCommonDIco(ZONE_WORDS[static_cast<std::size_t>(zone - 1)]));
     }
     m_rules->cine_lose = CINE_LOSE;
+    m_speed = m_rules->intVariable("speed");
 }
 
 void CGameplayAlarmClock::dispose() {
@@ -243,8 +244,7 @@ void CGameplayAlarmClock::disarmTap() {
 void CGameplayAlarmClock::onChangeFrame(runtime::Event&) {
     const int current = m_btAlarmClock->currentFrame();
     const int total = m_btAlarmClock->totalFrames();
-    const std::int32_t speed = m_rules->intVariable("speed");
-    int target = current + speed;
+    int target = current + m_speed;
     const Cue* cue = nullptr;
     for (const Cue& candidate : CUES) {
         if (current < candidate.frame && candidate.frame <= target) {

@@ -49,6 +49,8 @@ private:
     std::shared_ptr<runtime::MovieClip> m_btAlarmClock;
     std::shared_ptr<runtime::MovieClip> m_reveil;
     CDayData m_day;
+    /// Frames the needle jumps at each step, on top of the clip's own one.
+    int m_speed = 0;
     /// The day's number, 1 to 9, from `currentDay`; 0 when it names no day.
     int m_dayNumber = 0;
     bool m_needleRunning = false;

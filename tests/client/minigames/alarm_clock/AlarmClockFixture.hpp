@@ -93,8 +93,9 @@ struct AlarmClockTest : GameTest {
     /// is not another.
     int plays(const std::string& name) {
         const auto& all = platform.audio().plays();
-        return static_cast<int>(std::count_if(all.begin() + static_cast<std::ptrdiff_t>(soundsFrom), all.end(),
-                                              [&](const auto& play) { return play.name == name && play.pass == 0 && play.from == 0; }));
+        return static_cast<int>(
+            std::count_if(all.begin() + static_cast<std::ptrdiff_t>(soundsFrom), all.end(),
+                          [&](const auto& play) { return play.name == name && play.pass == 0 && play.from == 0; }));
     }
     void forgetSounds() { soundsFrom = platform.audio().plays().size(); }
     bool playing(const std::string& name) {
@@ -111,6 +112,12 @@ struct AlarmClockTest : GameTest {
             }
         }
         return names;
+    }
+    /// Disposes the controller as the day does; none of the kind's sounds, the organ's tune included, plays on.
+    void disposeLeavingNoSound() {
+        controller->dispose();
+        runFor(100);
+        EXPECT_EQ(kindSoundsPlaying(), std::vector<std::string>{});
     }
     bool ended() const { return !sent.empty() && sent.back() != plime::EventGame::INITIALISED; }
     static void hub(const char* type) { plime::CEventManager::getInstance().dispatchEventWith(type); }

@@ -81,9 +81,7 @@ TEST_F(AlarmClockGameTest, AStopInEachZoneWinsItsBonusLightsItsZoneAndPlaysItsEn
         EXPECT_EQ(plays(stop.extroSound), 1);
         EXPECT_EQ(sent.back(), EventClient::NEXT_GAME) << "no score gauge follows";
         EXPECT_FALSE(player.find("bt_next"));
-        controller->dispose();
-        runFor(100);
-        EXPECT_EQ(kindSoundsPlaying(), std::vector<std::string>{});
+        disposeLeavingNoSound();
     }
 }
 
@@ -133,9 +131,7 @@ TEST_F(AlarmClockGameTest, LettingTheTimeRunOutLosesWithNoBonusAndTheLateEnding)
     }
     EXPECT_EQ(sent.back(), EventClient::NEXT_GAME);
     EXPECT_GT(platform.clock().now() - armed, 5000);
-    controller->dispose();
-    runFor(100);
-    EXPECT_EQ(kindSoundsPlaying(), std::vector<std::string>{}) << "the organ's tune ends with the game";
+    disposeLeavingNoSound();
 }
 
 struct Cues {
@@ -209,9 +205,7 @@ TEST_F(AlarmClockGameTest, RestartAndQuitFromThePauseMenuLeaveNoSoundBehind) {
         EXPECT_EQ(sent.back(), leaves);
         EXPECT_FALSE(CScoreClient::getInstance().win);
         EXPECT_FALSE(player.find("MENU_PAUSE"));
-        controller->dispose();
-        runFor(100);
-        EXPECT_EQ(kindSoundsPlaying(), std::vector<std::string>{});
+        disposeLeavingNoSound();
     }
 }
 
