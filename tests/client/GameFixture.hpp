@@ -22,10 +22,11 @@ namespace client {
 /// The game's framework on the headless platform, with the test fixtures' assets before the shipped ones, the
 /// layers in place and every error line a test failure.
 struct GameTest : plime::PlimeTest, headless::Stepping {
-    GameTest() : headless::Stepping(assetFolders()) {}
+    /// `folders` ahead of the fixtures' and the shipped assets, for a test that replaces a shipped file.
+    explicit GameTest(const std::vector<std::string>& folders = {}) : headless::Stepping(withAssets(folders)) {}
 
-    static std::vector<std::string> assetFolders() {
-        std::vector<std::string> folders{CLIENT_FIXTURES_DIR};
+    static std::vector<std::string> withAssets(std::vector<std::string> folders) {
+        folders.push_back(CLIENT_FIXTURES_DIR);
         for (const std::string& shipped : headless::HeadlessPlatform::shippedAssets()) {
             folders.push_back(shipped);
         }

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "client/minigames/alarm_clock/CCtrlAlarmClock.hpp"
+
 namespace client {
 namespace {
 
@@ -16,7 +18,9 @@ Maker maker() {
 
 const std::map<std::string, Maker, std::less<>>& kinds() {
     // One line a kind, as each kind's folder comes.
-    static const std::map<std::string, Maker, std::less<>> table{};
+    static const std::map<std::string, Maker, std::less<>> table{
+        {CCtrlAlarmClock::KIND, maker<CCtrlAlarmClock>()},
+    };
     return table;
 }
 

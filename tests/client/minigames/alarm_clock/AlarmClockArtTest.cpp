@@ -73,6 +73,7 @@ TEST_F(AlarmClockArtTest, EachLanguageHasTheDialWithItsZonesFeedbacksAndWords) {
         SCOPED_TRACE(language);
         const auto mj = gameClip(language);
         ASSERT_TRUE(mj) << "the root child mj";
+        EXPECT_TRUE(mj->child<runtime::TextField>("indication")) << "the view base's instruction field";
         const auto dial = mj->child<MovieClip>("alarm_clock_anime");
         ASSERT_TRUE(dial);
         const auto reveil = dial->child<MovieClip>("reveil");
