@@ -4,6 +4,9 @@
 #include <map>
 #include <string>
 
+#include "client/config/Constants.hpp"
+#include "client/minigames/mission/CCtrlMission.hpp"
+
 namespace client {
 namespace {
 
@@ -16,7 +19,9 @@ Maker maker() {
 
 const std::map<std::string, Maker, std::less<>>& kinds() {
     // One line a kind, as each kind's folder comes.
-    static const std::map<std::string, Maker, std::less<>> table{};
+    static const std::map<std::string, Maker, std::less<>> table{
+        {Constants::MISSION, maker<CCtrlMission>()},
+    };
     return table;
 }
 
