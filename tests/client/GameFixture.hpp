@@ -22,7 +22,8 @@ namespace client {
 /// The game's framework on the headless platform, with the test fixtures' assets before the shipped ones, the
 /// layers in place and every error line a test failure.
 struct GameTest : plime::PlimeTest, headless::Stepping {
-    GameTest() : headless::Stepping(assetFolders()) {}
+    GameTest() : GameTest(assetFolders()) {}
+    explicit GameTest(std::vector<std::string> folders) : headless::Stepping(std::move(folders)) {}
 
     static std::vector<std::string> assetFolders() {
         std::vector<std::string> folders{CLIENT_FIXTURES_DIR};

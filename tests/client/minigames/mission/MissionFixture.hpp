@@ -24,6 +24,9 @@ namespace client {
 /// The mission as the day plays it: the real controller, the shipped rules and libraries, and the scripted
 /// player's fingers, on the virtual clock.
 struct MissionTest : GameTest {
+    MissionTest() = default;
+    explicit MissionTest(std::vector<std::string> folders) : GameTest(std::move(folders)) {}
+
     static constexpr int SHOWN_FRAME = 7;
     static constexpr int LEAVING_FRAME = 8;
     static constexpr const char* MUSIC = "MUSIQUE_boucle_OBJET_TOUCHE";
