@@ -44,7 +44,6 @@ public:
     void dispose();
 
     const std::string& index() const { return m_index; }
-    bool held() const { return m_finger.has_value(); }
 
     /// Where a circle of this index stands on the design screen; 0, 0 for an index the layout lacks.
     static runtime::Point getPosition(std::string_view index);

@@ -197,7 +197,7 @@ void CGamePlayMission::setScoreLose() {
 
 void CGamePlayMission::removeCircles() {
     for (const auto& circle : m_circles) {
-        circle->removeEventListener(EventClient::CIRCLE_SELECTED, this, &CGamePlayMission::onTouchCircle);
+        stopCircle(*circle);
         circle->dispose();
         if (m_mc) {
             m_mc->removeChild(circle.get());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/minigames/mission/CCircleMission.hpp"
 #include "client/minigames/mission/MissionFixture.hpp"
 
 namespace client {
@@ -156,6 +157,9 @@ TEST_P(MissionPenaltyTest, AWrongCircleCostsItsSecondsOnceAndLoopsUntilReleased)
     runFor(700);
     EXPECT_EQ(leftBefore - secondsLeft(), GetParam().seconds) << "taken once";
     EXPECT_EQ(counter(), "1/" + std::to_string(needed()));
+    const double shown = rule->numberVariable("timeSwitch");
+    const double faster = rule->numberVariable("timeAccelerate");
+    EXPECT_NEAR(CCircleMission::timeSwitch(), shown - 2 * faster, 1e-9) << "each hold hastens the items";
     EXPECT_EQ(playing(WRONG_LOOP), 1);
     EXPECT_DOUBLE_EQ(volumeOf(MUSIC), 0.6);
     runFor(2000);
@@ -166,10 +170,80 @@ TEST_P(MissionPenaltyTest, AWrongCircleCostsItsSecondsOnceAndLoopsUntilReleased)
     release(*good);
     EXPECT_EQ(counter(), "0/" + std::to_string(needed()));
     EXPECT_DOUBLE_EQ(volumeOf(MUSIC), 1);
+    EXPECT_NEAR(CCircleMission::timeSwitch(), shown, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, MissionPenaltyTest,
                          ::testing::Values(Penalty{"mission_1", 2}, Penalty{"mission_2", 2}, Penalty{"mission_8", 4}));
+
+struct ShownTime {
+    const char* rule;
+    platform::Milliseconds ticks;
+};
+
+void PrintTo(const ShownTime& shown, std::ostream* out) {
+    *out << shown.rule;
+}
+
+struct MissionShownTimeTest : MissionTest, ::testing::WithParamInterface<ShownTime> {};
+
+// An item stays whole for `timeSwitch` rounded up to whole 200 ms ticks; the longest of several stays shows it, as
+// the first tick may come at any moment after the item is shown.
+TEST_P(MissionShownTimeTest, AnItemIsShownForTheTicksThatCoverItsTime) {
+    constexpr platform::Milliseconds TICK = 200;
+    constexpr platform::Milliseconds FRAME_SLACK = 60;
+    play(GetParam().rule);
+    reachCircles();
+    platform::Milliseconds longest = 0;
+    for (int stay = 0; stay < 6; ++stay) {
+        ASSERT_TRUE(runUntil([&] { return zone(1)->currentFrame() == SHOWN_FRAME; }, 3000));
+        const platform::Milliseconds from = platform.clock().now();
+        ASSERT_TRUE(runUntil([&] { return zone(1)->currentFrame() != SHOWN_FRAME; }, 3000));
+        longest = std::max(longest, platform.clock().now() - from);
+    }
+    EXPECT_NEAR(longest, GetParam().ticks * TICK, FRAME_SLACK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, MissionShownTimeTest,
+                         ::testing::Values(ShownTime{"mission_1", 4}, ShownTime{"mission_2", 2},
+                                           ShownTime{"mission_3", 3}));
+
+struct Freeze {
+    const char* phase;
+    int fromFrame;
+    int toFrame;
+    int frozenOn;
+};
+
+void PrintTo(const Freeze& freeze, std::ostream* out) {
+    *out << freeze.phase;
+}
+
+struct MissionFreezeTest : MissionTest, ::testing::WithParamInterface<Freeze> {};
+
+// A finger freezes a circle wherever its item is, and the release plays it on from there, to its next item whole.
+TEST_P(MissionFreezeTest, AHeldCircleStopsWhereItIsAndGoesOnWhenReleased) {
+    play("mission_1");
+    reachCircles();
+    const auto clip = [&] { return zone(1); };
+    ASSERT_TRUE(runUntil([&] {
+        return clip()->currentFrame() >= GetParam().fromFrame && clip()->currentFrame() <= GetParam().toFrame;
+    }));
+    const std::string shown = item(1);
+    const auto hold = this->hold(1);
+    ASSERT_TRUE(hold);
+    EXPECT_EQ(clip()->currentFrame(), GetParam().frozenOn);
+    runFor(1500);
+    EXPECT_EQ(clip()->currentFrame(), GetParam().frozenOn);
+    EXPECT_EQ(item(1), shown);
+    release(*hold);
+    EXPECT_TRUE(clip()->isPlaying());
+    EXPECT_TRUE(runUntil([&] { return clip()->currentFrame() == SHOWN_FRAME; }, 1500));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, MissionFreezeTest,
+                         ::testing::Values(Freeze{"appearing", 2, 5, 6},
+                                           Freeze{"leaving", 9, 11, MissionTest::LEAVING_FRAME}));
 
 TEST_F(MissionTest, TheTimeOutLosesWithNothingOnAnyAxisAndNoSoundOutlivesIt) {
     play("mission_1");
