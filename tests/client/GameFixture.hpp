@@ -8,6 +8,8 @@
 #include "client/config/ConfigFixture.hpp"
 #include "client/config/Constants.hpp"
 #include "client/config/Settings.hpp"
+#include "client/minigames/common/CGaugeScore.hpp"
+#include "client/progress/CScoreClient.hpp"
 #include "client/sound/CAudioManagerClient.hpp"
 #include "client/sound/CSoundManagerClient.hpp"
 #include "plime/debug/CDebug.hpp"
@@ -76,6 +78,17 @@ struct GameTest : plime::PlimeTest, headless::Stepping {
         ASSERT_TRUE(loader && loader->data);
         plime::CDictionaryManager::getInstance().addContent(*loader->data, plime::CDictionaryManager::CONTENT_XML,
                                                             plime::PlimSettings::DICO_COMMON + lang);
+    }
+
+    /// What a day gives its mini-games before they start: scores at 0, the shipped balance steps and scale.
+    static void startDay() {
+        auto& score = CScoreClient::getInstance();
+        score.resetScoreDay();
+        CVariablesBalance steps;
+        steps.arrayStep = {750, 1500, 3000, 7000, 10000, -1};
+        steps.arrayCoef = {3, 2, 1, 0.5, 0.25, 0};
+        score.variablesBalance = steps;
+        CGaugeScore::SCORE_MAX_BY_CAT = 10000;
     }
 
     headless::ScriptedPlayer player{*this};

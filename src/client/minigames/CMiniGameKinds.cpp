@@ -4,7 +4,9 @@
 #include <map>
 #include <string>
 
+#include "client/config/Constants.hpp"
 #include "client/minigames/alarm_clock/CCtrlAlarmClock.hpp"
+#include "client/minigames/mission/CCtrlMission.hpp"
 
 namespace client {
 namespace {
@@ -20,6 +22,7 @@ const std::map<std::string, Maker, std::less<>>& kinds() {
     // One line a kind, as each kind's folder comes.
     static const std::map<std::string, Maker, std::less<>> table{
         {CCtrlAlarmClock::KIND, maker<CCtrlAlarmClock>()},
+        {Constants::MISSION, maker<CCtrlMission>()},
     };
     return table;
 }

@@ -35,8 +35,7 @@ struct AlarmClockTest : GameTest {
         platform.screen().setScale(PICTURE_SCALE);
         plime::Factory::getSingleton<Settings>("Settings")->LANG = "fr";
         loadDictionary("fr");
-        // The fixture kind's library brings plain in-game HUD art, which the shipped assets do not hold yet.
-        load({"sound/sound_common.clips", "MJ/fixture/mj_fixture.clips"});
+        load({"sound/sound_common.clips"});
         pugi::xml_document rules;
         ASSERT_TRUE(rules.load_string(platform.files().readAsset("MJ/gameRules.xml").c_str()));
         CGameRulesManager::getInstance().initRules(rules.document_element());

@@ -24,13 +24,7 @@ struct GaugeScoreTest : GameTest {
     void SetUp() override {
         GameTest::SetUp();
         load({"sound/sound_common.clips", "MJ/fixture/mj_fixture.clips"});
-        auto& score = CScoreClient::getInstance();
-        score.resetScoreDay();
-        CVariablesBalance steps;
-        steps.arrayStep = {750, 1500, 3000, 7000, 10000, -1};
-        steps.arrayCoef = {3, 2, 1, 0.5, 0.25, 0};
-        score.variablesBalance = steps;
-        CGaugeScore::SCORE_MAX_BY_CAT = 10000;
+        startDay();
     }
 
     /// The day's totals before the game, the game's points, then the recap to its "next_step".

@@ -24,9 +24,6 @@ using runtime::TextField;
 
 constexpr const char* FOLDER = "MJ/mission/";
 constexpr int CINEMATIC_FPS = 12;
-/// The other mission cinematics are drawn elsewhere; until their files land, their rules are checked as far as
-/// the game library goes.
-constexpr int FIRST_DAY_DRAWN_ELSEWHERE = 5;
 
 /// Loads the mission's libraries through the real loader, as the controller does, into one class domain.
 struct MissionArtTest : ::testing::Test, headless::Stepping {
@@ -47,14 +44,6 @@ struct MissionArtTest : ::testing::Test, headless::Stepping {
         EXPECT_TRUE(runUntil([&] { return result.has_value(); }));
         EXPECT_TRUE(result && result->success) << path << ": " << (result ? result->error : "no answer");
         return result && result->success ? result->library : nullptr;
-    }
-    bool hasAsset(const std::string& path) {
-        try {
-            platform.files().locateAsset(path);
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
     }
     runtime::ClassDomain& domain() { return runtime.loader().domains().domain("current_domain"); }
     std::string gameSwf() const {
@@ -203,16 +192,10 @@ TEST_F(MissionArtTest, EveryRuleCanBeWonWithItemsOfItsOwnDay) {
 }
 
 TEST_F(MissionArtTest, EveryRuleHasItsCinematicsAndCuesThatEndWithThem) {
-    std::vector<std::string> awaited;
     for (const auto rule : ruleNodes()) {
         const std::string id = rule.attribute("id").as_string();
         SCOPED_TRACE(id);
-        const std::string file = std::string(FOLDER) + rule.attribute("cine_swf").as_string();
-        if (std::stoi(id.substr(id.find('_') + 1)) >= FIRST_DAY_DRAWN_ELSEWHERE && !hasAsset(file)) {
-            awaited.push_back(file);
-            continue;
-        }
-        const auto cinematics = load(file);
+        const auto cinematics = load(std::string(FOLDER) + rule.attribute("cine_swf").as_string());
         ASSERT_TRUE(cinematics);
         std::map<std::string, int> lengths;
         for (const char* which : {"cineIntro", "cineWin", "cineLose"}) {
@@ -240,10 +223,6 @@ TEST_F(MissionArtTest, EveryRuleHasItsCinematicsAndCuesThatEndWithThem) {
             EXPECT_LE(*length, lengths[cine] * 1000 / CINEMATIC_FPS + CUE_TAIL_MS) << name << " outlasts its cinematic";
         }
         EXPECT_EQ(cues, (std::map<std::string, int>{{"cineIntro", 1}, {"cineWin", 1}, {"cineLose", 1}}));
-    }
-    if (!awaited.empty()) {
-        GTEST_SKIP() << awaited.size() << " cinematic libraries of days 5 to 9 are not in the assets yet, first "
-                     << awaited.front();
     }
 }
 
