@@ -1,8 +1,11 @@
 #include <cmath>
+#include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "PlimeFixture.hpp"
+#include "RuntimeFixture.hpp"
 #include "plime/PlimSettings.hpp"
 #include "plime/alias/Factory.hpp"
 #include "plime/alias/MainPackage.hpp"
@@ -111,6 +114,15 @@ TEST_F(Registry, TheServerClockRunsFromWhereItWasSet) {
     EXPECT_EQ(CTimeManager::getInstance().getTime(), 1000);
 }
 
+using ServerClock = RuntimeTest;
+
+TEST_F(ServerClock, CountsWholeSecondsFromWhereItWasSet) {
+    runFor(700);
+    CTimeManager::getInstance().setServerTime(1000);
+    runFor(1500);
+    EXPECT_EQ(CTimeManager::getInstance().getTime(), 1001) << "a second and a half is one whole second";
+}
+
 using Hub = PlimeTest;
 
 TEST_F(Hub, DeliversOnceAListenerAndGuardsItsSingleInstance) {
@@ -202,6 +214,25 @@ TEST_F(Log, ObjectsAreWalkedKeyByKey) {
     CDebug::setLogMode(CDebug::LOG_DETAIL);
 }
 
+TEST_F(Log, StampsErrorsAndChildLevels) {
+    Factory::registerPackage(GamePackage{});
+    RecordingConsole::lines.clear();
+    CDebug::setLogMode(CDebug::LOG_SIMPLE);
+    CDebug::LOG_TIME = true;
+    CDebug::log("stamped");
+    CDebug::LOG_TIME = false;
+    CDebug::logError(std::runtime_error("boom"));
+    CDebug::traceObject(CDebug::Tree{{"b", CDebug::Tree{{"c", 2}}}}, 0, CDebug::TRACE_INFO);
+    ASSERT_EQ(RecordingConsole::lines.size(), 4u);
+    EXPECT_TRUE(
+        std::regex_match(RecordingConsole::lines[0], std::regex(R"(0 \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  stamped)")))
+        << RecordingConsole::lines[0];
+    EXPECT_EQ(RecordingConsole::lines[1], "2 Error # boom\nnull") << "no stack trace stands as null";
+    EXPECT_EQ(RecordingConsole::lines[2], "3 [b] -> [object Object]");
+    EXPECT_EQ(RecordingConsole::lines[3], "0 \t[c] -> 2") << "children always at level 0";
+    CDebug::setLogMode(CDebug::LOG_DETAIL);
+}
+
 TEST(Date, DurationTexts) {
     EXPECT_EQ(CDate::convertSecondsToHHMMSS(75), "01 min 15 s");
     EXPECT_EQ(CDate::convertSecondsToHHMMSS(3605), "1h 00 min 05 s");
@@ -209,6 +240,9 @@ TEST(Date, DurationTexts) {
     EXPECT_EQ(CDate::convertSecondsToHHMMSS(45, "normal"), "45s");
     EXPECT_EQ(CDate::convertSecondsToHHMMSS(3725, "normal"), "1h 02m 05s");
     EXPECT_EQ(CDate::convertSecondsToDDHHMMSS(90061), "1 d 01 h  01 min  01 s ");
+    EXPECT_EQ(CDate::convertSecondsToDDHHMMSS(90061, "FR"), "1 j 01 h  01 m  01 s ");
+    EXPECT_EQ(CDate::convertSecondsToDDHHMMSS(61), "01 min  01 s ");
+    EXPECT_EQ(CDate::convertSecondsToDDHHMMSS(5), "05 s ");
 }
 
 } // namespace

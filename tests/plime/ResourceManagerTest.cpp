@@ -8,6 +8,10 @@
 #include "plime/PlimSettings.hpp"
 #include "plime/alias/Factory.hpp"
 #include "plime/alias/MainPackage.hpp"
+#include "plime/events/CEventManager.hpp"
+#include "plime/events/CFinalEvent.hpp"
+#include "plime/events/EventGame.hpp"
+#include "plime/resources/CConfigResources.hpp"
 #include "plime/resources/CResourceManager.hpp"
 #include "plime/resources/events/CResourceEvent.hpp"
 #include "runtime/raster/Picture.hpp"
@@ -165,8 +169,9 @@ TEST_F(ResourceManagerTest, APackReportsEachFileAndCompletesDespiteFailures) {
         resources.loadPack({DICTIONARY, "i18n/xx/i18n.xml", "i18n/en/i18n.xml"}, "current_domain", "start");
     EXPECT_EQ(pack, "start");
     std::shared_ptr<CResourceObject> completed;
-    resources.addEventListener(CResourceEvent::PACK_COMPLETE, *listener,
-                               [&](runtime::Event& event) { completed = static_cast<CResourceEvent&>(event).data(); });
+    resources.addEventListener(CResourceEvent::PACK_COMPLETE, *listener, [&](runtime::Event& event) {
+        completed = static_cast<CResourceEvent&>(event).record();
+    });
     ASSERT_TRUE(settle());
     const auto status = resources.getPackStatus(pack);
     ASSERT_TRUE(status);
@@ -188,7 +193,7 @@ TEST_F(ResourceManagerTest, APackReportsEachFileAndCompletesDespiteFailures) {
 TEST_F(ResourceManagerTest, APackFailingLastStillCompletesWithSuccess) {
     std::vector<std::pair<std::string, bool>> heard;
     resources.addEventListener(CResourceEvent::PACK_COMPLETE, *listener, [&](runtime::Event& event) {
-        heard.emplace_back(event.type(), static_cast<CResourceEvent&>(event).data()->success);
+        heard.emplace_back(event.type(), static_cast<CResourceEvent&>(event).record()->success);
     });
     resources.loadPack({"i18n/xx/i18n.xml"}, "current_domain", "lost");
     ASSERT_TRUE(settle());
@@ -247,6 +252,54 @@ TEST_F(ResourceManagerTest, ASecondManagerIsRefused) {
     EXPECT_THROW(CResourceManager(), std::logic_error);
     Factory::registerPackage(MainPackage());
     EXPECT_EQ(Factory::getSingleton<CResourceManager>("ResourceManager").get(), &resources);
+}
+
+TEST_F(ResourceManagerTest, ARelayedFileEventCarriesItsRecord) {
+    auto& hub = CEventManager::getInstance();
+    hub.registerListener(&resources, CResourceEvent::FILE_COMPLETE, "file_relayed");
+    std::shared_ptr<CResourceObject> relayed;
+    hub.addEventListener("file_relayed", *listener, [&](runtime::Event& event) {
+        const auto& data = static_cast<CFinalEvent&>(event).data().data;
+        ASSERT_TRUE(data.has_value()) << "the record is the heard event's data";
+        relayed = std::any_cast<std::shared_ptr<CResourceObject>>(data);
+    });
+    const auto id = resources.load(DICTIONARY);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(relayed);
+    EXPECT_EQ(relayed->ID, id);
+    EXPECT_TRUE(relayed->success);
+    hub.removeAllListeners(&resources);
+}
+
+TEST_F(ResourceManagerTest, TheResourceTableFindsAPathByPartOfItsId) {
+    Factory::registerPackage(MainPackage());
+    Factory::getSingleton<PlimSettings>("Settings")->URL_STATIC_BASE = "static/";
+    auto& table = CConfigResources::getInstance();
+    EXPECT_EQ(table.getUrl("menu"), "") << "nothing before a parse";
+    int initialised = 0;
+    CEventManager::getInstance().addEventListener(EventGame::INITIALISED, *listener,
+                                                  [&](runtime::Event&) { ++initialised; });
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(R"(<config><resources>
+        <res id="main_menu_bg" path="art/menu_bg"/><res id="intro" path="old"/></resources>
+        <resources><res id="intro" path="art/intro"/></resources></config>)"));
+    table.parseConfig(document);
+    EXPECT_EQ(initialised, 1);
+    const struct {
+        const char* id;
+        bool absolute;
+        const char* path;
+    } cases[] = {{"menu", false, "static/art/menu_bg"},
+                 {"main_menu_bg", true, "art/menu_bg"},
+                 {"intro", true, "art/intro"},
+                 {"outro", false, ""}};
+    for (const auto& [id, absolute, path] : cases) {
+        EXPECT_EQ(table.getUrl(id, absolute), path) << id;
+    }
+    pugi::xml_document emptied;
+    ASSERT_TRUE(emptied.load_string("<config/>"));
+    table.parseConfig(emptied);
+    EXPECT_EQ(table.getUrl("menu"), "") << "a new parse replaces the table";
 }
 
 } // namespace
