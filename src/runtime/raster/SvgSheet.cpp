@@ -178,11 +178,16 @@ Rect SvgSheet::ink(std::string_view id) const {
 
 Rect SvgSheet::bounds(std::string_view id) const {
     const Drawing& d = drawing(id);
-    return d.declaredBounds ? *d.declaredBounds : ink(id);
+    if (d.declaredBounds) {
+        return *d.declaredBounds;
+    }
+    const std::lock_guard lock(m_lock);
+    return ink(id);
 }
 
 RasterDrawing SvgSheet::rasterise(std::string_view id, double scale, std::optional<std::uint32_t> color) const {
     const Drawing& d = drawing(id);
+    const std::lock_guard lock(m_lock);
     const Rect area = ink(id);
     if (area.isEmpty() || !(scale > 0)) {
         return {};
