@@ -24,7 +24,11 @@ std::size_t DrawingCache::KeyHash::operator()(const Key& k) const {
 DrawingCache::DrawingCache(std::size_t byteBound, double baseScale) : m_byteBound(byteBound), m_baseScale(baseScale) {}
 
 void DrawingCache::setBaseScale(double baseScale) {
-    if (baseScale > 0 && std::isfinite(baseScale) && baseScale != m_baseScale) {
+    if (!(baseScale > 0) || !std::isfinite(baseScale)) {
+        return;
+    }
+    m_baseScaleKnown = true;
+    if (baseScale != m_baseScale) {
         m_baseScale = baseScale;
         clear();
     }

@@ -61,6 +61,8 @@ public:
     /// Moves the steps onto a new base, such as the screen's scale once it is known; empties the cache if it changed.
     void setBaseScale(double baseScale);
     double baseScale() const { return m_baseScale; }
+    /// Set since the cache was made, as a painter does on every frame.
+    bool baseScaleKnown() const { return m_baseScaleKnown; }
 
     /// The step scale at or above `scale`.
     double stepScale(double scale) const;
@@ -92,6 +94,7 @@ private:
 
     std::size_t m_byteBound;
     double m_baseScale;
+    bool m_baseScaleKnown = false;
     Order m_order; // most recent first
     std::unordered_map<Key, Order::iterator, KeyHash> m_index;
     Counters m_counters;
