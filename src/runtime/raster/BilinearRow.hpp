@@ -37,8 +37,16 @@ inline bool fourInside(std::int64_t u, std::int64_t v, int width, int height) {
 }
 
 /// Blends target pixels [from, to) of `out`, `walk` at `from`, faded by `alpha255`, where every sample has all four
-/// taps inside: the bulk of a turned drawing, four pixels at a time where the processor allows.
+/// taps inside: the bulk of a turned drawing, eight or four pixels at a time as the processor allows.
 void blendInside(std::uint32_t* out, const Sampler& sampler, Walk walk, int from, int to, std::uint32_t alpha255);
+/// How many pixels at a time. Each gives exactly what the others give.
+enum class Lanes { One, Four, Eight };
+/// `blendInside` at most that many at a time, fewer where the processor lacks them.
+void blendInsideAs(Lanes lanes, std::uint32_t* out, const Sampler& sampler, Walk walk, int from, int to,
+                   std::uint32_t alpha255);
+/// A turned walk crosses rows, which the hardware does not foresee: asks for what comes a few pixels on. Only an
+/// address is formed, never read through, so it may lie past the source.
+void fetchAhead(const Sampler& sampler, const Walk& walk);
 /// The same, one pixel at a time. Gives exactly what `blendInside` gives.
 void blendInsideSingly(std::uint32_t* out, const Sampler& sampler, Walk walk, int from, int to, std::uint32_t alpha255);
 /// Pixels [from, to) near the source's edges, where taps may fall outside it.
