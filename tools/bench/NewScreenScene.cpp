@@ -6,6 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "Roles.hpp"
 #include "runtime/display/Stage.hpp"
 
 namespace bench {
@@ -14,16 +15,8 @@ namespace {
 constexpr const char* SETS[] = {"street",   "park",     "bedroom",    "classroom",    "canteen",       "gym",
                                 "kitchen",  "disco",    "bus_stop",   "corridor",     "sports_ground", "infirmary",
                                 "crossing", "bathroom", "playground", "bedroom_night"};
-struct Role {
-    const char* who;
-    const char* pose;
-};
-constexpr Role ROLES[] = {{"heart", "dance"}, {"stomach", "run"},  {"pituitary", "walk"}, {"intestine", "cheer"},
-                          {"lungs", "wave"},  {"brain", "dance2"}, {"thymus", "run"},     {"liver", "walk"},
-                          {"tooth", "jump"},  {"bladder", "cheer"}};
+/// Of the cast, on each screen.
 constexpr int CAST = 5;
-/// The backdrop's middle, which the middle of the screen shows.
-constexpr double STAGE_MIDDLE = 700;
 constexpr double FIRST_X = 150;
 constexpr double SPACING = 260;
 constexpr double FEET = 700;

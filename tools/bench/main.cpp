@@ -155,10 +155,11 @@ int run(const Options& options) {
     const double copy = plainCopy(canvas.size.width, canvas.size.height);
     const double share = double(painted) / (double(canvas.size.width) * canvas.size.height * options.frames);
     fmt::print(
-        "{:6} {}x{}: best {:6.2f} ms  median {:6.2f} ms  p99 {:6.2f} ms  worst {:6.2f} ms  cold {:7.2f} ms  copy {:5.2f} ms  "
+        "{:6} {}x{}: best {:6.2f} ms  median {:6.2f} ms  p99 {:6.2f} ms  worst {:6.2f} ms  cold {:7.2f} ms  copy "
+        "{:5.2f} ms  "
         "painted {:5.1f}%  peak {} MiB\n",
-        options.scene, canvas.size.width, canvas.size.height, times.percentile(0), times.median(), times.percentile(0.99), times.worst(),
-        cold, copy, 100 * share, peakKibibytes() / 1024);
+        options.scene, canvas.size.width, canvas.size.height, times.percentile(0), times.median(),
+        times.percentile(0.99), times.worst(), cold, copy, 100 * share, peakKibibytes() / 1024);
     return 0;
 }
 
