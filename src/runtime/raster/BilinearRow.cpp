@@ -12,9 +12,6 @@
 namespace runtime::bilinear {
 namespace {
 
-/// How many pixels ahead of the walk the source is fetched: enough to hide a trip to memory.
-constexpr std::int32_t PREFETCH_AHEAD = 24;
-
 /// (a (256 - w) + b w) / 256 on every channel, w in 0..256.
 [[maybe_unused]] inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     const std::uint32_t keep = 256 - w;
@@ -171,15 +168,6 @@ int blendFours(std::uint32_t* out, const Sampler& sampler, Walk& walk, int from,
 #endif
 
 } // namespace
-
-void fetchAhead(const Sampler& sampler, const Walk& walk) {
-    const auto base = reinterpret_cast<std::uintptr_t>(sampler.pixels);
-    const std::ptrdiff_t width = sampler.width;
-    const std::ptrdiff_t ahead =
-        ((walk.v + walk.dv * PREFETCH_AHEAD) >> FRACTION) * width + ((walk.u + walk.du * PREFETCH_AHEAD) >> FRACTION);
-    __builtin_prefetch(reinterpret_cast<const void*>(base + static_cast<std::uintptr_t>(ahead) * 4));
-    __builtin_prefetch(reinterpret_cast<const void*>(base + static_cast<std::uintptr_t>(ahead + width) * 4));
-}
 
 std::uint32_t Sampler::tap(int x, int y) const {
     return static_cast<unsigned>(x) < static_cast<unsigned>(width) &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace runtime::bilinear {
@@ -46,7 +47,16 @@ void blendInsideAs(Lanes lanes, std::uint32_t* out, const Sampler& sampler, Walk
                    std::uint32_t alpha255);
 /// A turned walk crosses rows, which the hardware does not foresee: asks for what comes a few pixels on. Only an
 /// address is formed, never read through, so it may lie past the source.
-void fetchAhead(const Sampler& sampler, const Walk& walk);
+inline void fetchAhead(const Sampler& sampler, const Walk& walk) {
+    // Enough pixels ahead to hide a trip to memory.
+    constexpr std::int32_t ahead = 24;
+    const auto base = reinterpret_cast<std::uintptr_t>(sampler.pixels);
+    const std::ptrdiff_t width = sampler.width;
+    const std::ptrdiff_t at =
+        ((walk.v + walk.dv * ahead) >> FRACTION) * width + ((walk.u + walk.du * ahead) >> FRACTION);
+    __builtin_prefetch(reinterpret_cast<const void*>(base + static_cast<std::uintptr_t>(at) * 4));
+    __builtin_prefetch(reinterpret_cast<const void*>(base + static_cast<std::uintptr_t>(at + width) * 4));
+}
 /// The same, one pixel at a time. Gives exactly what `blendInside` gives.
 void blendInsideSingly(std::uint32_t* out, const Sampler& sampler, Walk walk, int from, int to, std::uint32_t alpha255);
 /// Pixels [from, to) near the source's edges, where taps may fall outside it.
