@@ -46,16 +46,16 @@ double DrawingCache::scaleOfStep(int step) const {
     return m_baseScale * std::exp2(step / kStepsPerOctave);
 }
 
-DrawingCache::Key DrawingCache::keyOf(const SvgSheet& sheet, std::string_view id, std::optional<std::uint32_t> color,
+DrawingCache::Key DrawingCache::keyOf(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color,
                                       int step) {
-    return Key{sheet.serial(), std::string(id), color ? (1ull << 32 | (*color & 0xFFFFFFu)) : 0, step};
+    return Key{source, std::string(id), color ? (1ull << 32 | (*color & 0xFFFFFFu)) : 0, step};
 }
 
 DrawingCache::Entry DrawingCache::drawing(const SvgSheet& sheet, std::string_view id, double scale,
                                           std::optional<std::uint32_t> color) {
     if (!m_warming.empty() && scale > 0 && std::isfinite(scale)) {
         // Under way: waiting for it costs less than drawing it again.
-        const auto found = m_warming.find(keyOf(sheet, id, color, step(scale)));
+        const auto found = m_warming.find(keyOf(sheet.serial(), id, color, step(scale)));
         if (found != m_warming.end() && !m_index.contains(found->first)) {
             found->second.wait();
         }
@@ -71,7 +71,7 @@ DrawingWarmer::Result DrawingCache::warm(std::shared_ptr<const SvgSheet> sheet, 
         none.set_value(std::make_shared<const RasterDrawing>());
         return done;
     }
-    Key key = keyOf(*sheet, id, color, step(scale));
+    Key key = keyOf(sheet->serial(), id, color, step(scale));
     if (const auto kept = m_index.find(key); kept != m_index.end()) {
         none.set_value(kept->second->second.drawing);
         return done;
@@ -98,8 +98,9 @@ void DrawingCache::takeWarmed() {
         it = m_warming.erase(it);
         try {
             if (!m_index.contains(key)) {
+                Entry entry{result.get(), scaleOfStep(key.step)};
                 ++m_counters.warmed;
-                keep(std::move(key), Entry{result.get(), scaleOfStep(key.step)});
+                keep(std::move(key), std::move(entry));
             }
         } catch (const std::exception&) {
             // Drawn again, on the main thread, where the failure is reported to whoever asks for it.
@@ -115,7 +116,7 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
     if (!m_warming.empty()) {
         takeWarmed();
     }
-    Key key{source, std::string(id), color ? (1ull << 32 | (*color & 0xFFFFFFu)) : 0, step(scale)};
+    Key key = keyOf(source, id, color, step(scale));
     if (const auto found = m_index.find(key); found != m_index.end()) {
         ++m_counters.hits;
         m_order.splice(m_order.begin(), m_order, found->second);

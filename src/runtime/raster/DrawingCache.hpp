@@ -84,7 +84,7 @@ private:
     };
     using Order = std::list<std::pair<Key, Entry>>;
 
-    static Key keyOf(const SvgSheet& sheet, std::string_view id, std::optional<std::uint32_t> color, int step);
+    static Key keyOf(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color, int step);
     int step(double scale) const;
     double scaleOfStep(int step) const;
     void keep(Key key, Entry entry);
