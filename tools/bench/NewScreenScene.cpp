@@ -21,14 +21,8 @@ constexpr double FIRST_X = 150;
 constexpr double SPACING = 260;
 constexpr double FEET = 700;
 
-} // namespace
-
-NewScreenScene::NewScreenScene(runtime::Runtime& runtime, std::string folder)
-    : m_runtime(runtime), m_folder(std::move(folder)) {
-    startLoading(0);
-}
-
-std::string NewScreenScene::libraryText(int screen, double stageWidth) {
+/// The library of one screen, written under a name of its own so that each loads afresh.
+std::string libraryText(int screen, double stageWidth) {
     const char* set = SETS[static_cast<std::size_t>(screen) % std::size(SETS)];
     std::string children = fmt::format(R"(    <child use="art/sets/{}.svg#backdrop" x="{}"/>)"
                                        "\n",
@@ -43,6 +37,13 @@ std::string NewScreenScene::libraryText(int screen, double stageWidth) {
         "<library>\n  <include path=\"art/cast.clips\"/>\n  <clip name=\"screen\">\n{}  </clip>\n"
         "</library>\n",
         children);
+}
+
+} // namespace
+
+NewScreenScene::NewScreenScene(runtime::Runtime& runtime, std::string folder)
+    : m_runtime(runtime), m_folder(std::move(folder)) {
+    startLoading(0);
 }
 
 void NewScreenScene::startLoading(int screen) {

@@ -21,9 +21,6 @@ public:
 
     void update(int frame) override;
 
-    /// The libraries it writes, one a screen, each under its own name so that each loads afresh.
-    static std::string libraryText(int screen, double stageWidth);
-
 private:
     void startLoading(int screen);
     void show(const runtime::LoadResult& loaded);
