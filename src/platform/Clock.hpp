@@ -17,6 +17,9 @@ public:
     virtual std::int64_t date() const = 0;
     /// Uniform in [0, 1).
     virtual double random() = 0;
+    /// A clock that moves only when its owner moves it: work on other threads is then waited for rather than given
+    /// time, so that a run is the same every time.
+    virtual bool isVirtual() const { return false; }
 };
 
 } // namespace platform

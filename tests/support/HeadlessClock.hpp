@@ -15,6 +15,7 @@ public:
     static constexpr std::uint64_t DEFAULT_SEED = 20240902;
 
     platform::Milliseconds now() const override { return m_now; }
+    bool isVirtual() const override { return true; }
     /// The epoch plus the virtual time.
     std::int64_t date() const override;
     double random() override;

@@ -7,22 +7,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Roles.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/SvgDrawing.hpp"
 
 namespace bench {
 namespace {
 
-struct Role {
-    const char* who;
-    const char* pose;
-};
-// Every pose that moves the whole body, so that each rig turns many of its parts on every frame.
-constexpr Role ROLES[] = {{"heart", "dance"}, {"stomach", "run"},  {"pituitary", "walk"}, {"intestine", "cheer"},
-                          {"lungs", "wave"},  {"brain", "dance2"}, {"thymus", "run"},     {"liver", "walk"},
-                          {"tooth", "jump"},  {"bladder", "cheer"}};
-/// The backdrop's middle, which the middle of the screen shows.
-constexpr double STAGE_MIDDLE = 700;
 constexpr double FIRST_X = 85;
 constexpr double SPACING = 132;
 // Where the feet stand.

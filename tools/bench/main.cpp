@@ -14,7 +14,9 @@
 
 #include "FrameTimes.hpp"
 #include "MenuScene.hpp"
+#include "NewScreenScene.hpp"
 #include "StreetScene.hpp"
+#include "desktop/ScratchFolder.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/events/Event.hpp"
 #include "runtime/load/Loader.hpp"
@@ -59,7 +61,11 @@ std::shared_ptr<runtime::LoadedLibrary> loadLibrary(runtime::Runtime& runtime, c
 }
 
 std::unique_ptr<bench::Scene> makeScene(const Options& options, runtime::Runtime& runtime,
-                                        headless::HeadlessPlatform& platform) {
+                                        headless::HeadlessPlatform& platform, const std::string& scratch) {
+    if (options.scene == "newscreen") {
+        runtime.painter().setBackground(GROUND);
+        return std::make_unique<bench::NewScreenScene>(runtime, scratch);
+    }
     if (options.scene == "menu") {
         return std::make_unique<bench::MenuScene>(runtime.stage(), loadLibrary(runtime, "art/widgets.clips"),
                                                   platform.input());
@@ -103,14 +109,18 @@ long peakKibibytes() {
 }
 
 int run(const Options& options) {
-    headless::HeadlessPlatform platform;
+    // Where the new screens' libraries are written, first among the asset folders.
+    const desktop::ScratchFolder scratch;
+    std::vector<std::string> assets = headless::HeadlessPlatform::shippedAssets();
+    assets.insert(assets.begin(), scratch / "");
+    headless::HeadlessPlatform platform(assets);
     const platform::Size design{static_cast<int>(std::lround(double(options.width) * DESIGN_HEIGHT / options.height)),
                                 DESIGN_HEIGHT};
     platform.screen().setSize(design);
     platform.screen().setScale(double(options.width) / design.width);
     runtime::Runtime runtime(platform);
     runtime.setErrorHandler([](std::string_view line) { throw std::runtime_error(std::string(line)); });
-    const auto scene = makeScene(options, runtime, platform);
+    const auto scene = makeScene(options, runtime, platform, scratch / "");
 
     int frame = 0;
     const auto owner = std::make_shared<runtime::Object>();
@@ -145,10 +155,11 @@ int run(const Options& options) {
     const double copy = plainCopy(canvas.size.width, canvas.size.height);
     const double share = double(painted) / (double(canvas.size.width) * canvas.size.height * options.frames);
     fmt::print(
-        "{:6} {}x{}: median {:6.2f} ms  p99 {:6.2f} ms  worst {:6.2f} ms  cold {:7.2f} ms  copy {:5.2f} ms  "
+        "{:6} {}x{}: best {:6.2f} ms  median {:6.2f} ms  p99 {:6.2f} ms  worst {:6.2f} ms  cold {:7.2f} ms  copy "
+        "{:5.2f} ms  "
         "painted {:5.1f}%  peak {} MiB\n",
-        options.scene, canvas.size.width, canvas.size.height, times.median(), times.percentile(0.99), times.worst(),
-        cold, copy, 100 * share, peakKibibytes() / 1024);
+        options.scene, canvas.size.width, canvas.size.height, times.percentile(0), times.median(),
+        times.percentile(0.99), times.worst(), cold, copy, 100 * share, peakKibibytes() / 1024);
     return 0;
 }
 
@@ -157,8 +168,8 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app{"Times frames of a scene painted by the runtime"};
-    app.add_option("--scene", options.scene, "street, turning, menu or still")
-        ->check(CLI::IsMember({"street", "turning", "menu", "still"}));
+    app.add_option("--scene", options.scene, "street, turning, menu, still or newscreen")
+        ->check(CLI::IsMember({"street", "turning", "menu", "still", "newscreen"}));
     app.add_option("--width", options.width, "canvas width in pixels")->check(CLI::PositiveNumber);
     app.add_option("--height", options.height, "canvas height in pixels")->check(CLI::PositiveNumber);
     app.add_option("--frames", options.frames, "frames timed")->check(CLI::PositiveNumber);
@@ -166,7 +177,7 @@ int main(int argc, char** argv) {
     app.add_option("--sheet", options.sheet, "the street's SVG sheet, for every scene but the menu");
     app.add_option("--snapshot", options.snapshot, "a PNG file for the last timed frame");
     CLI11_PARSE(app, argc, argv);
-    if (options.scene != "menu" && options.sheet.empty()) {
+    if (options.scene != "menu" && options.scene != "newscreen" && options.sheet.empty()) {
         std::cerr << "bench: the street needs --sheet\n";
         return 2;
     }

@@ -16,6 +16,18 @@ std::shared_ptr<DisplayObject> LoadedLibrary::create(std::string_view name, cons
     return made;
 }
 
+std::vector<ShownDrawing> LoadedLibrary::drawings() {
+    std::vector<std::shared_ptr<const library::ResolvedClip>> clips{m_library.root()};
+    for (const auto& name : m_library.exportedNames()) {
+        try {
+            clips.push_back(m_library.expand(name));
+        } catch (const library::LoadError&) {
+            // It needs arguments, and what it shows depends on them.
+        }
+    }
+    return shownDrawings(clips);
+}
+
 std::shared_ptr<DisplayObject> LoadedLibrary::content() {
     if (!m_content) {
         const auto root = m_library.root();

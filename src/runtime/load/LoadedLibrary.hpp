@@ -8,6 +8,7 @@
 #include "runtime/display/DisplayObject.hpp"
 #include "runtime/library/ClipLibrary.hpp"
 #include "runtime/load/ClipBuilder.hpp"
+#include "runtime/load/ShownDrawings.hpp"
 
 namespace runtime {
 
@@ -22,6 +23,8 @@ public:
     std::shared_ptr<DisplayObject> create(std::string_view name, const library::Arguments& arguments = {});
     /// The library's content: its root clip, or an empty clip when it has none.
     std::shared_ptr<DisplayObject> content();
+    /// What its root and every clip that needs no argument show: what a screen built from it will draw.
+    std::vector<ShownDrawing> drawings();
     /// The file of a sound, relative to the assets.
     std::optional<std::string> soundFile(std::string_view name) const;
 

@@ -5,11 +5,17 @@
 #include "platform/Files.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/library/LibrarySource.hpp"
+#include "runtime/paint/Painter.hpp"
 #include "runtime/raster/Picture.hpp"
 
 namespace runtime {
 
 namespace {
+
+/// How often a load that waits for its drawings looks whether they are ready: a few times a frame.
+constexpr platform::Milliseconds WARM_POLL = 4;
+/// How long each look may wait for them, on a real clock, where the loop would be idle then anyway.
+constexpr auto WARM_WAIT = std::chrono::milliseconds(1);
 
 bool isRemote(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");
@@ -139,12 +145,68 @@ void Loader::finish(Id id, LoadResult result) {
     if (found == m_pending.end()) {
         return;
     }
+    if (result.library && warm(found->second, *result.library)) {
+        found->second.warmed = std::move(result);
+        finishWhenWarm(id);
+        return;
+    }
+    deliver(id, std::move(result));
+}
+
+void Loader::deliver(Id id, LoadResult result) {
+    const auto found = m_pending.find(id);
+    if (found == m_pending.end()) {
+        return;
+    }
     Pending pending = std::move(found->second);
     m_pending.erase(found);
     const auto alive = pending.owner.lock();
     if (alive && pending.done) {
         pending.done(result);
     }
+}
+
+bool Loader::warm(Pending& pending, LoadedLibrary& library) {
+    DrawingCache& cache = m_runtime.painter().cache();
+    if (!cache.baseScaleKnown()) {
+        return false;
+    }
+    try {
+        for (const ShownDrawing& shown : library.drawings()) {
+            auto warming = cache.warm(m_sheets.sheet(shown.sheet), shown.id, cache.baseScale(), shown.color);
+            if (warming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                pending.warming.push_back(std::move(warming));
+            }
+        }
+    } catch (const std::exception&) {
+        // The library checked its drawings as it loaded; one that fails now fails where it is shown, as without
+        // warming.
+    }
+    return !pending.warming.empty();
+}
+
+void Loader::finishWhenWarm(Id id) {
+    const auto found = m_pending.find(id);
+    if (found == m_pending.end()) {
+        return;
+    }
+    auto& warming = found->second.warming;
+    if (m_runtime.platform().clock().isVirtual()) {
+        // Waiting in virtual time would make when a load completes depend on the machine's speed.
+        for (const auto& drawing : warming) {
+            drawing.wait();
+        }
+    }
+    warming.front().wait_for(WARM_WAIT);
+    std::erase_if(warming, [](const auto& drawing) {
+        return drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (!warming.empty()) {
+        m_runtime.scheduler().callLater(WARM_POLL, *this, [this, id] { finishWhenWarm(id); });
+        return;
+    }
+    LoadResult result = std::move(*found->second.warmed);
+    deliver(id, std::move(result));
 }
 
 void Loader::cancel(Id id) {

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Http.hpp"
 #include "runtime/display/BitmapData.hpp"
@@ -12,6 +15,7 @@
 #include "runtime/load/ClassDomain.hpp"
 #include "runtime/load/LoadedLibrary.hpp"
 #include "runtime/load/SheetCache.hpp"
+#include "runtime/raster/RasterDrawing.hpp"
 
 namespace runtime {
 
@@ -33,6 +37,10 @@ struct LoadResult {
 /// Loads text, binary, picture and clip-library files from the assets folder or over http(s), always answering
 /// later, between frames, never from inside `load`. An asset path ignores what follows a "?"; a library path may
 /// leave out its ".clips". A library goes into its class domain, and leaves it when unloaded.
+///
+/// While a library loads, the drawings it shows are rasterised ahead at the screen's scale on the painter's warming
+/// thread, and the load completes once they are ready, so that the first frame of a screen built from it need not
+/// rasterise them. The screen's scale is known once a frame has been painted; before, nothing is warmed.
 class Loader final : public Object {
 public:
     using Id = std::uint64_t;
@@ -64,12 +72,20 @@ private:
         Owner owner;
         Done done;
         std::unique_ptr<platform::HttpTransfer> transfer;
+        /// A library's drawings being rasterised ahead, and the result that waits for them.
+        std::vector<std::shared_future<std::shared_ptr<const RasterDrawing>>> warming;
+        std::optional<LoadResult> warmed;
     };
 
     void loadAsset(Id id, const std::string& path);
     void loadRemote(Id id);
     LoadResult decode(const Pending& pending, const std::string& name, std::string bytes, Id id);
     void finish(Id id, LoadResult result);
+    void deliver(Id id, LoadResult result);
+    /// Starts rasterising what the library shows; false when there is nothing to wait for.
+    bool warm(Pending& pending, LoadedLibrary& library);
+    /// Finishes the load once its drawings are ready, else looks again shortly.
+    void finishWhenWarm(Id id);
 
     Runtime& m_runtime;
     ClassDomains m_domains;

@@ -6,6 +6,7 @@
 
 #include "runtime/display/DisplayObjectContainer.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/paint/DirtyStrips.hpp"
 #include "runtime/raster/Compositor.hpp"
 #include "runtime/raster/Filters.hpp"
 
@@ -13,12 +14,8 @@ namespace runtime {
 
 namespace {
 
-/// Beyond this many separate regions, one region that holds them all is cheaper to paint.
-constexpr std::size_t MOST_REGIONS = 12;
-/// A frame whose regions cover more than this share of the canvas is painted whole.
-constexpr double WHOLE_FRAME_SHARE = 0.6;
 /// Rows of the canvas composited together: a strip of a wide canvas fits in a core's own cache.
-constexpr int STRIP_ROWS = 32;
+constexpr int STRIP_ROWS = 64;
 /// How close to whole pixels and to no scaling a placement must be to be copied straight.
 constexpr double SNAP = 1e-3;
 
@@ -81,31 +78,6 @@ bool hasVisibleAlpha(const ColorTransform& c) {
 bool contains(const PixelClip& outer, const PixelClip& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
            outer.bottom() >= inner.bottom();
-}
-
-/// Joins regions that overlap until none do, then caps their number.
-std::vector<PixelClip> merged(std::vector<PixelClip> regions) {
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < regions.size() && !joined; ++i) {
-            for (std::size_t j = i + 1; j < regions.size(); ++j) {
-                if (meet(regions[i], regions[j])) {
-                    regions[i] = unite(regions[i], regions[j]);
-                    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
-                    joined = true;
-                    break;
-                }
-            }
-        }
-    }
-    if (regions.size() > MOST_REGIONS) {
-        PixelClip all;
-        for (const auto& region : regions) {
-            all = unite(all, region);
-        }
-        regions = {all};
-    }
-    return regions;
 }
 
 } // namespace
@@ -328,7 +300,8 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
     collect(stage, walk.stageToTarget * stage.matrix().inverted(), ColorTransform{}, walk);
 
     const PixelClip whole = PixelClip::of(canvas.size.width, canvas.size.height);
-    std::vector<PixelClip> regions;
+    // A strip of rows at a time, so that the canvas's rows stay in the cache while every item is laid on them.
+    DirtyStrips dirty(STRIP_ROWS, whole);
     std::unordered_map<std::uint64_t, Item> painted;
     std::uint64_t below = 0;
     for (auto& item : walk.items) {
@@ -337,31 +310,23 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
         below = item.serial;
         const auto before = m_painted.find(item.serial);
         if (before == m_painted.end()) {
-            regions.push_back(item.bounds);
+            dirty.add(item.bounds);
         } else if (before->second.look != item.look || !(before->second.bounds == item.bounds)) {
-            regions.push_back(before->second.bounds);
-            regions.push_back(item.bounds);
+            dirty.add(before->second.bounds);
+            dirty.add(item.bounds);
         }
         painted[item.serial] = item;
     }
     for (const auto& [serial, item] : m_painted) {
         if (!painted.contains(serial)) {
-            regions.push_back(item.bounds);
+            dirty.add(item.bounds);
         }
     }
     m_painted = std::move(painted);
-    for (auto& region : regions) {
-        region = region.intersected(whole);
+    if (everything) {
+        dirty.add(whole);
     }
-    std::erase_if(regions, [](const PixelClip& region) { return region.isEmpty(); });
-    regions = merged(std::move(regions));
-    long long area = 0;
-    for (const auto& region : regions) {
-        area += static_cast<long long>(region.width) * region.height;
-    }
-    if (everything || area > WHOLE_FRAME_SHARE * whole.width * whole.height) {
-        regions = {whole};
-    }
+    const std::vector<PixelClip> regions = dirty.regions();
     for (auto it = m_groups.begin(); it != m_groups.end();) {
         it = m_painted.contains(it->first) ? std::next(it) : m_groups.erase(it);
     }
@@ -374,13 +339,12 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
     }
     // Composited straight into the canvas, which keeps the last frame.
     const PixelView target(canvas);
-    std::vector<platform::PixelRect> changed;
     for (const auto& region : regions) {
-        // A strip of rows at a time, so that the canvas's rows stay in the cache while every item is laid on them.
-        for (int top = region.y; top < region.bottom(); top += STRIP_ROWS) {
-            paintRegion(target, walk.items, {region.x, top, region.width, std::min(STRIP_ROWS, region.bottom() - top)});
-        }
+        paintRegion(target, walk.items, region);
         m_counters.pixelsPainted += static_cast<std::uint64_t>(region.width) * region.height;
+    }
+    std::vector<platform::PixelRect> changed;
+    for (const auto& region : dirty.joined()) {
         changed.push_back({region.x, region.y, region.width, region.height});
     }
     return changed;

@@ -6,13 +6,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "runtime/raster/BilinearEight.hpp"
 #include "runtime/raster/Pixel.hpp"
 
 namespace runtime::bilinear {
 namespace {
-
-/// How many pixels ahead of the walk the source is fetched: enough to hide a trip to memory.
-constexpr std::int32_t PREFETCH_AHEAD = 24;
 
 /// (a (256 - w) + b w) / 256 on every channel, w in 0..256.
 [[maybe_unused]] inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
@@ -67,17 +65,6 @@ inline void put(std::uint32_t& out, std::uint32_t s, std::uint32_t alpha255) {
         s = pixel::scaled(s, alpha255);
     }
     out = pixel::alpha(s) == 255 ? s : pixel::over(s, out);
-}
-
-/// A turned walk crosses rows, which the hardware does not foresee: ask for what comes a few pixels on. Only an
-/// address is formed, never read through, so it may lie past the source.
-inline void fetchAhead(const Sampler& sampler, const Walk& walk) {
-    const auto base = reinterpret_cast<std::uintptr_t>(sampler.pixels);
-    const std::ptrdiff_t width = sampler.width;
-    const std::ptrdiff_t ahead =
-        ((walk.v + walk.dv * PREFETCH_AHEAD) >> FRACTION) * width + ((walk.u + walk.du * PREFETCH_AHEAD) >> FRACTION);
-    __builtin_prefetch(reinterpret_cast<const void*>(base + static_cast<std::uintptr_t>(ahead) * 4));
-    __builtin_prefetch(reinterpret_cast<const void*>(base + static_cast<std::uintptr_t>(ahead + width) * 4));
 }
 
 #if defined(__SSE2__)
@@ -217,8 +204,18 @@ void blendInsideSingly(std::uint32_t* out, const Sampler& sampler, Walk walk, in
 }
 
 void blendInside(std::uint32_t* out, const Sampler& sampler, Walk walk, int from, int to, std::uint32_t alpha255) {
+    blendInsideAs(hasEight() ? Lanes::Eight : Lanes::Four, out, sampler, walk, from, to, alpha255);
+}
+
+void blendInsideAs(Lanes lanes, std::uint32_t* out, const Sampler& sampler, Walk walk, int from, int to,
+                   std::uint32_t alpha255) {
+    if (lanes == Lanes::Eight && hasEight()) {
+        from = blendEights(out, sampler, walk, from, to, alpha255);
+    }
 #if defined(__SSE2__)
-    from = blendFours(out, sampler, walk, from, to, alpha255);
+    if (lanes != Lanes::One) {
+        from = blendFours(out, sampler, walk, from, to, alpha255);
+    }
 #endif
     blendInsideSingly(out, sampler, walk, from, to, alpha255);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace runtime::bilinear {
@@ -37,8 +38,25 @@ inline bool fourInside(std::int64_t u, std::int64_t v, int width, int height) {
 }
 
 /// Blends target pixels [from, to) of `out`, `walk` at `from`, faded by `alpha255`, where every sample has all four
-/// taps inside: the bulk of a turned drawing, four pixels at a time where the processor allows.
+/// taps inside: the bulk of a turned drawing, eight or four pixels at a time as the processor allows.
 void blendInside(std::uint32_t* out, const Sampler& sampler, Walk walk, int from, int to, std::uint32_t alpha255);
+/// How many pixels at a time. Each gives exactly what the others give.
+enum class Lanes { One, Four, Eight };
+/// `blendInside` at most that many at a time, fewer where the processor lacks them.
+void blendInsideAs(Lanes lanes, std::uint32_t* out, const Sampler& sampler, Walk walk, int from, int to,
+                   std::uint32_t alpha255);
+/// A turned walk crosses rows, which the hardware does not foresee: asks for what comes a few pixels on. Only an
+/// address is formed, never read through, so it may lie past the source.
+inline void fetchAhead(const Sampler& sampler, const Walk& walk) {
+    // Enough pixels ahead to hide a trip to memory.
+    constexpr std::int32_t ahead = 24;
+    const auto base = reinterpret_cast<std::uintptr_t>(sampler.pixels);
+    const std::ptrdiff_t width = sampler.width;
+    const std::ptrdiff_t at =
+        ((walk.v + walk.dv * ahead) >> FRACTION) * width + ((walk.u + walk.du * ahead) >> FRACTION);
+    __builtin_prefetch(reinterpret_cast<const void*>(base + static_cast<std::uintptr_t>(at) * 4));
+    __builtin_prefetch(reinterpret_cast<const void*>(base + static_cast<std::uintptr_t>(at + width) * 4));
+}
 /// The same, one pixel at a time. Gives exactly what `blendInside` gives.
 void blendInsideSingly(std::uint32_t* out, const Sampler& sampler, Walk walk, int from, int to, std::uint32_t alpha255);
 /// Pixels [from, to) near the source's edges, where taps may fall outside it.

@@ -24,7 +24,11 @@ std::size_t DrawingCache::KeyHash::operator()(const Key& k) const {
 DrawingCache::DrawingCache(std::size_t byteBound, double baseScale) : m_byteBound(byteBound), m_baseScale(baseScale) {}
 
 void DrawingCache::setBaseScale(double baseScale) {
-    if (baseScale > 0 && std::isfinite(baseScale) && baseScale != m_baseScale) {
+    if (!(baseScale > 0) || !std::isfinite(baseScale)) {
+        return;
+    }
+    m_baseScaleKnown = true;
+    if (baseScale != m_baseScale) {
         m_baseScale = baseScale;
         clear();
     }
@@ -35,12 +39,73 @@ int DrawingCache::step(double scale) const {
 }
 
 double DrawingCache::stepScale(double scale) const {
-    return m_baseScale * std::exp2(step(scale) / kStepsPerOctave);
+    return scaleOfStep(step(scale));
+}
+
+double DrawingCache::scaleOfStep(int step) const {
+    return m_baseScale * std::exp2(step / kStepsPerOctave);
+}
+
+DrawingCache::Key DrawingCache::keyOf(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color,
+                                      int step) {
+    return Key{source, std::string(id), color ? (1ull << 32 | (*color & 0xFFFFFFu)) : 0, step};
 }
 
 DrawingCache::Entry DrawingCache::drawing(const SvgSheet& sheet, std::string_view id, double scale,
                                           std::optional<std::uint32_t> color) {
+    if (!m_warming.empty() && scale > 0 && std::isfinite(scale)) {
+        // Under way: waiting for it costs less than drawing it again.
+        const auto found = m_warming.find(keyOf(sheet.serial(), id, color, step(scale)));
+        if (found != m_warming.end() && !m_index.contains(found->first)) {
+            found->second.wait();
+        }
+    }
     return get(sheet.serial(), id, color, scale, [&](double s) { return sheet.rasterise(id, s, color); });
+}
+
+DrawingWarmer::Result DrawingCache::warm(std::shared_ptr<const SvgSheet> sheet, std::string_view id, double scale,
+                                         std::optional<std::uint32_t> color) {
+    std::promise<std::shared_ptr<const RasterDrawing>> none;
+    DrawingWarmer::Result done = none.get_future().share();
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        none.set_value(std::make_shared<const RasterDrawing>());
+        return done;
+    }
+    Key key = keyOf(sheet->serial(), id, color, step(scale));
+    if (const auto kept = m_index.find(key); kept != m_index.end()) {
+        none.set_value(kept->second->second.drawing);
+        return done;
+    }
+    if (const auto under = m_warming.find(key); under != m_warming.end()) {
+        return under->second;
+    }
+    if (!m_warmer) {
+        m_warmer = std::make_unique<DrawingWarmer>();
+    }
+    auto result = m_warmer->rasterise(std::move(sheet), std::string(id), stepScale(scale), color);
+    m_warming.emplace(std::move(key), result);
+    return result;
+}
+
+void DrawingCache::takeWarmed() {
+    for (auto it = m_warming.begin(); it != m_warming.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        Key key = it->first;
+        const DrawingWarmer::Result result = it->second;
+        it = m_warming.erase(it);
+        try {
+            if (!m_index.contains(key)) {
+                Entry entry{result.get(), scaleOfStep(key.step)};
+                ++m_counters.warmed;
+                keep(std::move(key), std::move(entry));
+            }
+        } catch (const std::exception&) {
+            // Drawn again, on the main thread, where the failure is reported to whoever asks for it.
+        }
+    }
 }
 
 DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color,
@@ -48,7 +113,10 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
     if (!(scale > 0) || !std::isfinite(scale)) {
         return {std::make_shared<const RasterDrawing>(), scale};
     }
-    Key key{source, std::string(id), color ? (1ull << 32 | (*color & 0xFFFFFFu)) : 0, step(scale)};
+    if (!m_warming.empty()) {
+        takeWarmed();
+    }
+    Key key = keyOf(source, id, color, step(scale));
     if (const auto found = m_index.find(key); found != m_index.end()) {
         ++m_counters.hits;
         m_order.splice(m_order.begin(), m_order, found->second);
@@ -59,12 +127,16 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
     RasterDrawing drawn = rasterise(at);
     drawn.ink = InkBands(drawn.image);
     Entry entry{std::make_shared<const RasterDrawing>(std::move(drawn)), at};
-    m_order.emplace_front(key, entry);
-    m_index.emplace(std::move(key), m_order.begin());
+    keep(std::move(key), entry);
+    return entry;
+}
+
+void DrawingCache::keep(Key key, Entry entry) {
     m_counters.bytes += entry.drawing->image.bytes();
     ++m_counters.entries;
+    m_order.emplace_front(key, std::move(entry));
+    m_index.emplace(std::move(key), m_order.begin());
     evict();
-    return entry;
 }
 
 void DrawingCache::evict() {
@@ -80,6 +152,7 @@ void DrawingCache::evict() {
 }
 
 void DrawingCache::clear() {
+    m_warming.clear();
     m_order.clear();
     m_index.clear();
     m_counters.bytes = 0;

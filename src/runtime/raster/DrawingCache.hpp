@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "runtime/raster/DrawingWarmer.hpp"
 #include "runtime/raster/RasterDrawing.hpp"
 
 namespace runtime {
@@ -31,6 +32,8 @@ public:
         std::uint64_t hits = 0;
         std::uint64_t misses = 0;
         std::uint64_t evictions = 0;
+        /// Rasterised ahead, on the warming thread.
+        std::uint64_t warmed = 0;
         std::size_t bytes = 0;
         std::size_t entries = 0;
     };
@@ -42,6 +45,15 @@ public:
     /// The drawing at the step for `scale`, rasterised on a miss; empty, and not kept, for a scale that is not
     /// positive.
     Entry drawing(const SvgSheet& sheet, std::string_view id, double scale, std::optional<std::uint32_t> color = {});
+    /// Starts rasterising the drawing at the step for `scale` on the warming thread, unless it is kept or under way,
+    /// and says when it is done. A later `drawing` takes the result in, waiting for it if it is not done yet; finished
+    /// results are taken in at the next `drawing` or `get`, and count against the bound from then on. A scale that is
+    /// not positive warms nothing and is done at once.
+    DrawingWarmer::Result warm(std::shared_ptr<const SvgSheet> sheet, std::string_view id, double scale,
+                               std::optional<std::uint32_t> color = {});
+    /// Warmed drawings not yet taken in.
+    std::size_t warming() const { return m_warming.size(); }
+
     /// Anything else, told apart by `source` (unique among the callers, e.g. an object's serial) and `id`.
     Entry get(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color, double scale,
               const Rasterise& rasterise);
@@ -49,6 +61,8 @@ public:
     /// Moves the steps onto a new base, such as the screen's scale once it is known; empties the cache if it changed.
     void setBaseScale(double baseScale);
     double baseScale() const { return m_baseScale; }
+    /// Set since the cache was made, as a painter does on every frame.
+    bool baseScaleKnown() const { return m_baseScaleKnown; }
 
     /// The step scale at or above `scale`.
     double stepScale(double scale) const;
@@ -70,14 +84,23 @@ private:
     };
     using Order = std::list<std::pair<Key, Entry>>;
 
+    static Key keyOf(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color, int step);
     int step(double scale) const;
+    double scaleOfStep(int step) const;
+    void keep(Key key, Entry entry);
+    /// Keeps the warmed drawings that are done.
+    void takeWarmed();
     void evict();
 
     std::size_t m_byteBound;
     double m_baseScale;
+    bool m_baseScaleKnown = false;
     Order m_order; // most recent first
     std::unordered_map<Key, Order::iterator, KeyHash> m_index;
     Counters m_counters;
+    std::unordered_map<Key, DrawingWarmer::Result, KeyHash> m_warming;
+    /// Started on the first warming.
+    std::unique_ptr<DrawingWarmer> m_warmer;
 };
 
 } // namespace runtime

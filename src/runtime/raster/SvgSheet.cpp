@@ -7,9 +7,11 @@
 #include <atomic>
 #include <cmath>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 
 #include "runtime/raster/CairoCanvas.hpp"
+#include "runtime/raster/ShapeOpacity.hpp"
 
 namespace runtime {
 namespace {
@@ -59,9 +61,16 @@ std::optional<Point> translation(const char* transform) {
 SvgSheet::SvgSheet(std::string_view bytes, std::string fileName)
     : m_fileName(std::move(fileName)), m_bytes(bytes), m_serial(nextSerial++), m_plain(nullptr, &unref) {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(m_bytes.data(), m_bytes.size());
+    // Everything kept, so that the sheet written back differs only where opacity was folded.
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(m_bytes.data(), m_bytes.size(), pugi::parse_full | pugi::parse_ws_pcdata);
     if (!parsed) {
         throw std::runtime_error(fmt::format("{}: not an SVG sheet: {}", m_fileName, parsed.description()));
+    }
+    if (foldShapeOpacity(document) > 0) {
+        std::ostringstream folded;
+        document.save(folded, "", pugi::format_raw | pugi::format_no_declaration);
+        m_bytes = std::move(folded).str();
     }
     for (const pugi::xml_node group : document.document_element().children("g")) {
         const char* id = group.attribute("id").value();
@@ -169,11 +178,16 @@ Rect SvgSheet::ink(std::string_view id) const {
 
 Rect SvgSheet::bounds(std::string_view id) const {
     const Drawing& d = drawing(id);
-    return d.declaredBounds ? *d.declaredBounds : ink(id);
+    if (d.declaredBounds) {
+        return *d.declaredBounds;
+    }
+    const std::lock_guard lock(m_lock);
+    return ink(id);
 }
 
 RasterDrawing SvgSheet::rasterise(std::string_view id, double scale, std::optional<std::uint32_t> color) const {
     const Drawing& d = drawing(id);
+    const std::lock_guard lock(m_lock);
     const Rect area = ink(id);
     if (area.isEmpty() || !(scale > 0)) {
         return {};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,8 @@ typedef struct _RsvgHandle RsvgHandle;
 namespace runtime {
 
 /// The drawings of one SVG sheet: each top-level `<g id="…" transform="translate(x y)">` is a drawing whose origin is
-/// that point. The sheet is parsed once, plus once for each `currentColor` asked for.
+/// that point. The sheet is parsed once, plus once for each `currentColor` asked for. One thread at a time uses
+/// librsvg's handles, so a sheet may be rasterised on one thread while another asks for its bounds.
 class SvgSheet final {
 public:
     /// Fails with a message that names `fileName` when the bytes are not a sheet librsvg can draw, or when a drawing is
@@ -55,6 +57,7 @@ private:
     const Drawing& drawing(std::string_view id) const;
     Handle parse(std::optional<std::uint32_t> color) const;
     RsvgHandle* handleFor(std::optional<std::uint32_t> color) const;
+    /// With the lock held.
     Rect ink(std::string_view id) const;
 
     std::string m_fileName;
@@ -65,6 +68,8 @@ private:
     Handle m_plain;
     mutable std::unordered_map<std::uint32_t, Handle> m_colored;
     mutable std::map<std::string, Rect, std::less<>> m_inks;
+    /// Over the handles and what is worked out on demand.
+    mutable std::mutex m_lock;
 };
 
 } // namespace runtime

@@ -99,7 +99,7 @@ TEST(InkBands, AnOpaqueBitmapIsCopiedAsItWouldBeBlended) {
     EXPECT_EQ(copied.pixel(10, 6), opaque.pixel(8, 4));
 }
 
-TEST(InkBands, BlendingFourPixelsAtATimeGivesWhatOneAtATimeGives) {
+TEST(InkBands, BlendingFourOrEightPixelsAtATimeGivesWhatOneAtATimeGives) {
     const Image source = patchy();
     const bilinear::Sampler sampler{source.data(), source.width(), source.height()};
     constexpr int one = 1 << bilinear::FRACTION;
@@ -125,11 +125,15 @@ TEST(InkBands, BlendingFourPixelsAtATimeGivesWhatOneAtATimeGives) {
             for (std::size_t x = 0; x < singly.size(); ++x) {
                 singly[x] = x % 3 == 0 ? GREY : x % 3 == 1 ? 0x80402010u : 0u;
             }
-            std::vector<std::uint32_t> four = singly;
+            const std::vector<std::uint32_t> under = singly;
             bilinear::blendInsideSingly(singly.data(), sampler, walk, 2, 2 + count, c.alpha);
-            bilinear::blendInside(four.data(), sampler, walk, 2, 2 + count, c.alpha);
-            EXPECT_EQ(four, singly) << "steps " << c.du << "," << c.dv << " from row " << startRow << " alpha "
-                                    << c.alpha;
+            for (const auto lanes : {bilinear::Lanes::Four, bilinear::Lanes::Eight}) {
+                std::vector<std::uint32_t> wide = under;
+                bilinear::blendInsideAs(lanes, wide.data(), sampler, walk, 2, 2 + count, c.alpha);
+                EXPECT_EQ(wide, singly) << "steps " << c.du << "," << c.dv << " from row " << startRow << " alpha "
+                                        << c.alpha << (lanes == bilinear::Lanes::Four ? ", four" : ", eight")
+                                        << " at a time";
+            }
         }
     }
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/library/ResolvedClip.hpp"
+
+namespace runtime {
+
+/// A sheet's drawing as a clip shows it: its sheet's asset path, its id, and the currentColor it is drawn in.
+struct ShownDrawing {
+    std::string sheet;
+    std::string id;
+    std::optional<std::uint32_t> color;
+    bool operator==(const ShownDrawing&) const = default;
+};
+
+/// Every drawing that the clips show, on any frame, through their children, groups, masks and the clips they use;
+/// each once, in the order first met.
+std::vector<ShownDrawing> shownDrawings(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips);
+
+} // namespace runtime

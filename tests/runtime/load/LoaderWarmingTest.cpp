@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "desktop/ScratchFolder.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/load/Loader.hpp"
+#include "runtime/paint/Painter.hpp"
+#include "support/HeadlessPlatform.hpp"
+
+namespace runtime {
+namespace {
+
+// A screen of two drawings, one of them shown in a colour of its own, and a clip that needs an argument, whose
+// drawing cannot be known ahead.
+constexpr const char* kSheet = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+<g id="back"><rect width="100" height="60" fill="#8FD9F5"/></g>
+<g id="sign" transform="translate(50 50)"><circle r="10" fill="currentColor"/></g>
+<g id="other"><rect width="10" height="10"/></g>
+</svg>)svg";
+constexpr const char* kLibrary = R"(<library sheet="warm.svg">
+  <clip name="screen"><child use="@back"/><child use="@sign" color="#FF0000" x="20"/></clip>
+  <clip name="either" params="which"><child use="@{which}"/></clip>
+</library>)";
+
+struct Warming {
+    desktop::ScratchFolder assets;
+    headless::HeadlessPlatform platform{
+        {(assets.write("warm.svg", kSheet), assets / ""), (assets.write("warm.clips", kLibrary), assets / "")}};
+    Runtime runtime{platform};
+    std::shared_ptr<Object> owner = std::make_shared<Object>();
+
+    Warming() {
+        runtime.setErrorHandler([](std::string_view line) { ADD_FAILURE() << line; });
+    }
+    std::shared_ptr<LoadedLibrary> load() {
+        std::optional<LoadResult> loaded;
+        runtime.loader().load("warm.clips", LoadKind::Library, *owner, [&](const LoadResult& r) { loaded = r; });
+        while (!loaded && runtime.step()) {
+        }
+        EXPECT_TRUE(loaded && loaded->success) << (loaded ? loaded->error : "");
+        return loaded ? loaded->library : nullptr;
+    }
+    const DrawingCache::Counters& counters() { return runtime.painter().cache().counters(); }
+};
+
+TEST(LoaderWarming, ALibraryCompletesWithWhatItsScreensShowRasterised) {
+    Warming w;
+    w.platform.screen().setScale(1.5);
+    // A painted frame tells the cache the screen's scale.
+    w.runtime.paint();
+    const auto library = w.load();
+    ASSERT_TRUE(library);
+    EXPECT_EQ(w.runtime.painter().cache().warming(), 2u) << "done, not yet taken in; not what needs an argument";
+    w.runtime.stage().addChild(library->create("screen"));
+    w.runtime.paint();
+    EXPECT_EQ(w.counters().warmed, 2u);
+    EXPECT_EQ(w.counters().misses, 0u) << "the first frame found them all, at the screen's scale and colour";
+}
+
+} // namespace
+} // namespace runtime

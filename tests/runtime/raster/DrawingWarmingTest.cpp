@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "runtime/raster/DrawingCache.hpp"
+#include "runtime/raster/SvgSheet.hpp"
+
+namespace runtime {
+namespace {
+
+// Squares of side 10 units: 400 bytes at scale 1.
+constexpr const char* kSheet = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+<g id="a"><rect width="10" height="10" fill="currentColor"/></g>
+<g id="b"><rect width="10" height="10" fill="#F00"/></g>
+<g id="c"><rect width="10" height="10"/></g>
+</svg>)svg";
+
+std::shared_ptr<const SvgSheet> sheet() {
+    return std::make_shared<const SvgSheet>(kSheet, "warm.svg");
+}
+
+TEST(DrawingWarming, AWarmedDrawingIsTakenInAsTheOneDrawnOnTheSpot) {
+    const auto squares = sheet();
+    for (const bool waitFirst : {true, false}) {
+        DrawingCache cache(1 << 20, 1.5);
+        const auto warming = cache.warm(squares, "a", 1.6, 0x00FF00);
+        if (waitFirst) {
+            warming.wait();
+        }
+        const auto entry = cache.drawing(*squares, "a", 1.6, 0x00FF00);
+        EXPECT_EQ(entry.drawing, warming.get()) << "drawn once, waiting first: " << waitFirst;
+        EXPECT_DOUBLE_EQ(entry.scale, cache.stepScale(1.6));
+        EXPECT_EQ(cache.counters().warmed, 1u);
+        EXPECT_EQ(cache.counters().misses, 0u);
+        EXPECT_EQ(cache.warming(), 0u);
+        const RasterDrawing here = squares->rasterise("a", cache.stepScale(1.6), 0x00FF00);
+        ASSERT_EQ(entry.drawing->image.width(), here.image.width());
+        EXPECT_EQ(entry.drawing->image.pixel(3, 3), here.image.pixel(3, 3));
+        EXPECT_EQ(entry.drawing->offset, here.offset);
+        EXPECT_EQ(entry.drawing->ink.count(), InkBands(here.image).count()) << "its ink comes with it";
+    }
+}
+
+TEST(DrawingWarming, WarmsWhatIsNeitherKeptNorUnderWayOnce) {
+    const auto squares = sheet();
+    DrawingCache cache(1 << 20);
+    const auto kept = cache.drawing(*squares, "b", 1);
+    const auto already = cache.warm(squares, "b", 0.95);
+    EXPECT_EQ(already.get(), kept.drawing) << "within the kept step";
+    EXPECT_EQ(cache.warming(), 0u);
+    const auto once = cache.warm(squares, "c", 1);
+    EXPECT_EQ(cache.warm(squares, "c", 1).get(), once.get());
+    EXPECT_EQ(cache.warming(), 1u);
+    EXPECT_EQ(cache.warm(squares, "c", 0).get()->image.width(), 0) << "no scale, nothing to do";
+}
+
+TEST(DrawingWarming, TakenInDrawingsKeepToTheBound) {
+    const auto squares = sheet();
+    // Room for two squares at scale 1.
+    DrawingCache cache(800);
+    for (const char* id : {"a", "b", "c"}) {
+        cache.warm(squares, id, 1).wait();
+    }
+    cache.drawing(*squares, "c", 1);
+    EXPECT_EQ(cache.counters().warmed, 3u);
+    EXPECT_LE(cache.counters().bytes, 800u);
+    EXPECT_EQ(cache.counters().entries, 2u);
+}
+
+TEST(DrawingWarming, ANewBaseScaleDropsWhatWasWarmedForTheOld) {
+    const auto squares = sheet();
+    DrawingCache cache(1 << 20, 1);
+    cache.warm(squares, "a", 1).wait();
+    cache.setBaseScale(2);
+    EXPECT_EQ(cache.warming(), 0u);
+    EXPECT_EQ(cache.drawing(*squares, "a", 2).drawing->image.width(), 20);
+    EXPECT_EQ(cache.counters().warmed, 0u);
+}
+
+} // namespace
+} // namespace runtime
