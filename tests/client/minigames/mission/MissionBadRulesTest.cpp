@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "client/minigames/mission/MissionFixture.hpp"
 
 namespace client {
@@ -31,7 +33,9 @@ std::string rule(const std::string& id, const std::string& drop, const std::stri
 
 /// Rules that cannot be played, in a folder that comes before the shipped assets.
 std::vector<std::string> foldersWithBadRules() {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "mission_bad_rules";
+    // One folder a process: the cases run side by side, and one must not read another's file half written.
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("mission_bad_rules_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "MJ" / "mission");
     std::ofstream(folder / "MJ" / "mission" / "rules.xml")
         << "<data><rules><common game_swf=\"mj_mission.clips\"/>"
