@@ -19,7 +19,7 @@ namespace client {
 /// A splash library that cannot be loaded is skipped: the game shows as soon as it is ready.
 class Preloader final : public runtime::Sprite {
 public:
-    static constexpr const char* SPLASH_LIBRARY = "splash";
+    static constexpr const char* SPLASH_LIBRARY = "art/splash";
     static constexpr const char* SPLASH_CLIP = "INTRO_MENU_CINE";
     static constexpr int WAIT_FRAME = 85;
 
