@@ -16,8 +16,9 @@ using plime::EventGame;
 struct MenusFlowTest : MenusTest {
     void showMenu() {
         auto menu = std::make_shared<CCtrlMenu>();
-        menu->addEventListener(EventClient::SHOW_MENU_DAY, *this->owner, [this, menu](runtime::Event&) {
-            leave(*menu);
+        // The listeners hold their controller weakly: a controller holds its listeners.
+        menu->addEventListener(EventClient::SHOW_MENU_DAY, *this->owner, [this, left = menu.get()](runtime::Event&) {
+            leave(*left);
             showAgenda();
         });
         menu->init();
@@ -25,14 +26,15 @@ struct MenusFlowTest : MenusTest {
     }
     void showAgenda() {
         auto agenda = std::make_shared<CCtrlMenuDays>();
-        agenda->addEventListener(EventGame::BACK, *this->owner, [this, agenda](runtime::Event&) {
-            leave(*agenda);
+        agenda->addEventListener(EventGame::BACK, *this->owner, [this, left = agenda.get()](runtime::Event&) {
+            leave(*left);
             showMenu();
         });
-        agenda->addEventListener(EventGame::PLAY_GAME, *this->owner, [this, agenda](runtime::Event& event) {
-            chosen = std::any_cast<int>(dynamic_cast<const CEventWithParam&>(event).data());
-            leave(*agenda);
-        });
+        agenda->addEventListener(EventGame::PLAY_GAME, *this->owner,
+                                 [this, left = agenda.get()](runtime::Event& event) {
+                                     chosen = std::any_cast<int>(dynamic_cast<const CEventWithParam&>(event).data());
+                                     leave(*left);
+                                 });
         agenda->init();
         show(agenda);
     }
