@@ -35,6 +35,7 @@ using plime::EventGame;
 constexpr double TITLE_SIZE = 50;
 constexpr double SCORE_SIZE = 70;
 constexpr double BUBBLE_SIZE = 50;
+constexpr int BUBBLE_SIZE_MIN = 30;
 constexpr double BADGE_SIZE = 26;
 constexpr int HIGHSCORE_BUBBLES = 4;
 constexpr int MONTEE_1_DELAY = 25;
@@ -220,6 +221,10 @@ void CFinalScreen::writeTexts() {
     auto bubble = textOf(*m_Clip, "text_clip");
     wrapLines(*bubble);
     writeText(*bubble, m_bubbleKey.empty() ? std::string() : word(m_bubbleKey), BUBBLE_SIZE);
+    // An organ's lesson is longer in some languages than the bubble holds at its size: it is drawn smaller rather
+    // than cut.
+    plime::CTextFormatManager::adjustTextSizeToTextField(*bubble, false, BUBBLE_SIZE_MIN,
+                                                         static_cast<int>(BUBBLE_SIZE));
     plime::CTextFormatManager::centerTextVertically(*bubble);
     std::string badge = word("ENDING_SCREEN_NEW_HIGHSCORE");
     if (const auto space = badge.find(' '); space != std::string::npos) {
