@@ -3,11 +3,12 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <set>
 #include <stdexcept>
 #include <vector>
 
+#include "client/day/CCtrlDay.hpp"
 #include "client/minigames/common/CGaugeScore.hpp"
 #include "client/progress/CAchievementAnim.hpp"
 #include "client/startup/CGame.hpp"
@@ -20,11 +21,19 @@
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/events/Event.hpp"
+#include "runtime/paint/Painter.hpp"
 
 namespace bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+/// Milliseconds of processor time this thread has used. On the virtual clock a load waits, blocked, for the drawings
+/// that the warming thread rasterises for it, which on a device runs beside the frames; so the main thread's own
+/// time is what a frame costs, and the warming shows in no frame.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
 
 /// The day walked through, and its mission's rule, whose items the player holds.
 constexpr const char* DAY_BUTTON = "day_1_on";
@@ -123,8 +132,15 @@ void GameWalk::playAlarmClock() {
     const Finger finger = press("alarm_clock_anime");
     runUntil([&] { return dial->currentLabel().starts_with("zone_cool"); }, "the needle in the best zone");
     release(finger);
-    // The alarm clock scores no axis, so no gauge follows its ending.
     m_phase = "ending";
+    // The alarm clock scores no axis, so no gauge follows its ending: the day goes on to the next game.
+    const auto alarmClock = game()->day()->currentMJ();
+    runUntil(
+        [&] {
+            const auto& current = game()->day()->currentMJ();
+            return current && current != alarmClock;
+        },
+        "the mission after the alarm clock");
 }
 
 void GameWalk::playMission() {
@@ -196,21 +212,26 @@ void GameWalk::leaveDay() {
 
 void GameWalk::step() {
     const int before = m_frames;
-    const auto start = Clock::now();
+    const double start = threadMilliseconds();
     if (!m_world.runtime.step()) {
         throw std::runtime_error("the game quit");
     }
-    m_pending += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double spent = threadMilliseconds() - start;
     watchLoading();
     if (m_frames == before) {
+        m_between += spent;
         return;
     }
     const std::string screen = screenNow();
     if (screen == "splash" && !m_splashShown) {
         m_splashShown = m_world.platform.clock().now() - m_launchedAt;
     }
-    m_times.add(screen, m_pending);
-    m_pending = 0;
+    const auto painted = m_world.runtime.painter().counters().pixelsPainted;
+    const platform::Canvas canvas = m_world.platform.screen().canvas();
+    m_times.add(screen, {m_between + spent, m_between, m_world.platform.clock().now() - m_launchedAt,
+                         double(painted - m_paintedBefore) / (double(canvas.size.width) * canvas.size.height)});
+    m_paintedBefore = painted;
+    m_between = 0;
 }
 
 void GameWalk::watchLoading() {

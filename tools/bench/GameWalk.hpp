@@ -80,8 +80,10 @@ private:
     std::shared_ptr<client::Preloader> m_preloader;
     std::shared_ptr<runtime::Object> m_owner;
     ScreenTimes m_times;
-    double m_pending = 0;
+    /// What the loop did since the last frame.
+    double m_between = 0;
     int m_frames = 0;
+    std::uint64_t m_paintedBefore = 0;
     int m_nextFinger = 1;
     platform::Milliseconds m_launchedAt = 0;
     std::optional<double> m_splashShown;
