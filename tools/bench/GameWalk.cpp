@@ -16,7 +16,6 @@
 #include "client/startup/Preloader.hpp"
 #include "plime/Singletons.hpp"
 #include "plime/debug/CDebug.hpp"
-#include "plime/events/EventGame.hpp"
 #include "runtime/display/DisplayObjectContainer.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Stage.hpp"
@@ -29,10 +28,13 @@ namespace {
 /// Milliseconds of processor time this thread has used. On the virtual clock a load waits, blocked, for the drawings
 /// that the warming thread rasterises for it, which on a device runs beside the frames; so the main thread's own
 /// time is what a frame costs, and the warming shows in no frame.
-double threadMilliseconds() {
+double cpuMilliseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+double threadMilliseconds() {
+    return cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 /// The day walked through, and its mission's rule, whose items the player holds.
@@ -100,6 +102,8 @@ GameWalk::~GameWalk() {
 }
 
 void GameWalk::play() {
+    const double processBefore = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double threadBefore = threadMilliseconds();
     launch();
     runFor(LOOK);
     tap("lecture");
@@ -109,6 +113,8 @@ void GameWalk::play() {
     playAlarmClock();
     playMission();
     leaveDay();
+    m_otherThreads =
+        (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore) - (threadMilliseconds() - threadBefore);
 }
 
 void GameWalk::launch() {
@@ -235,18 +241,19 @@ void GameWalk::step() {
 }
 
 void GameWalk::watchLoading() {
-    if (m_watchingLoad || !m_preloader || !m_preloader->app()) {
+    if (m_loadSeen) {
         return;
     }
-    m_watchingLoad = true;
-    // Heard after the preloader's own listener, added when the application was made.
-    m_preloader->app()->addEventListener(plime::EventGame::LOADED, *m_owner, [this](runtime::Event&) {
-        const auto& splash = m_preloader->mc();
-        const auto anim = splash ? splash->child<runtime::MovieClip>("anim") : nullptr;
-        if (anim) {
-            m_loadedAt = anim->currentFrame();
-        }
-    });
+    // The game reports it has loaded as its menu joins it, within the same turn of the loop.
+    const auto current = game();
+    if (!current || !current->menu() || !current->menu()->parent()) {
+        return;
+    }
+    m_loadSeen = true;
+    const auto& splash = m_preloader->mc();
+    if (const auto anim = splash ? splash->child<runtime::MovieClip>("anim") : nullptr) {
+        m_loadedAt = anim->currentFrame();
+    }
 }
 
 void GameWalk::runFor(platform::Milliseconds ms) {

@@ -40,6 +40,8 @@ public:
     std::optional<double> splashShownAfter() const { return m_splashShown; }
     /// The splash frame at which the game reported it had loaded; none when the splash had already gone.
     std::optional<int> loadedAtSplashFrame() const { return m_loadedAt; }
+    /// Processor time of the other threads over the walk: the drawings warmed ahead, which no frame shows.
+    double otherThreadsMilliseconds() const { return m_otherThreads; }
     /// The first error line the game logged, if any: the walk goes on, but its figures are suspect.
     const std::string& firstError() const { return m_firstError; }
 
@@ -88,8 +90,9 @@ private:
     platform::Milliseconds m_launchedAt = 0;
     std::optional<double> m_splashShown;
     std::optional<int> m_loadedAt;
-    bool m_watchingLoad = false;
+    bool m_loadSeen = false;
     std::string m_firstError;
+    double m_otherThreads = 0;
     /// The mini-game being played and how far into it, for the frames that no overlay names.
     std::string m_kind;
     std::string m_phase;

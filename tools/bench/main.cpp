@@ -126,9 +126,12 @@ int runGame(const Options& options) {
     walk.times().print();
     const auto shown = walk.splashShownAfter();
     const auto loaded = walk.loadedAtSplashFrame();
-    fmt::print("splash shown after {} of virtual time; loading ended at splash frame {}; peak {} MiB\n",
-               shown ? fmt::format("{:.0f} ms", *shown) : std::string("never"),
-               loaded ? std::to_string(*loaded) : std::string("after the splash"), peakKibibytes() / 1024);
+    fmt::print(
+        "splash shown after {} of virtual time; loading ended at splash frame {}; warming thread {:.0f} ms in "
+        "all; peak {} MiB\n",
+        shown ? fmt::format("{:.0f} ms", *shown) : std::string("never"),
+        loaded ? std::to_string(*loaded) : std::string("after the splash"), walk.otherThreadsMilliseconds(),
+        peakKibibytes() / 1024);
     if (!walk.firstError().empty()) {
         std::cerr << "bench: the game logged an error: " << walk.firstError() << '\n';
         return 1;
