@@ -8,14 +8,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "client/config/Constants.hpp"
 #include "client/day/CCtrlDay.hpp"
 #include "client/minigames/common/CGaugeScore.hpp"
-#include "client/progress/CAchievementAnim.hpp"
 #include "client/startup/CGame.hpp"
 #include "client/startup/Main.hpp"
 #include "client/startup/Preloader.hpp"
 #include "plime/Singletons.hpp"
 #include "plime/debug/CDebug.hpp"
+#include "plime/display/CLayerManager.hpp"
 #include "runtime/display/DisplayObjectContainer.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Stage.hpp"
@@ -73,6 +74,13 @@ bool anyShownBelow(const runtime::DisplayObject& from) {
 }
 
 } // namespace
+
+bool GameWalk::trophyShown() const {
+    // The popup puts its clip on the trophies' layer, above the screens.
+    const auto layer = game() ? plime::CLayerManager::getInstance().getLayer(client::Constants::LAYER_ACHIEV) : nullptr;
+    return layer && std::any_of(layer->children().begin(), layer->children().end(),
+                                [](const auto& child) { return headless::ScriptedPlayer::isShown(*child); });
+}
 
 template <class T>
 bool GameWalk::shownOfType() {
@@ -329,7 +337,7 @@ std::string GameWalk::screenNow() {
     if (shown("continuer")) {
         return "pause menu";
     }
-    if (shownOfType<client::CAchievementAnim>()) {
+    if (trophyShown()) {
         return "trophy popup";
     }
     if (shown("ending_buttons")) {

@@ -73,6 +73,7 @@ private:
     std::shared_ptr<client::CGame> game() const;
     /// What the screen shows now, by what is on the display list and where the walk is.
     std::string screenNow();
+    bool trophyShown() const;
     template <class T>
     bool shownOfType();
     runtime::Point middle();
