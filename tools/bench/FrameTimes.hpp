@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace bench {
@@ -9,6 +10,7 @@ class FrameTimes final {
 public:
     void add(double milliseconds) { m_times.push_back(milliseconds); }
     bool empty() const { return m_times.empty(); }
+    std::size_t size() const { return m_times.size(); }
 
     /// The value below which `share` (0 to 1) of the frames fall, nearest rank; 0 when there are none.
     double percentile(double share) const;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "FrameTimes.hpp"
+#include "GameWalk.hpp"
 #include "MenuScene.hpp"
 #include "NewScreenScene.hpp"
 #include "StreetScene.hpp"
@@ -108,14 +109,46 @@ long peakKibibytes() {
     return usage.ru_maxrss;
 }
 
+platform::Size designSize(const Options& options) {
+    return {static_cast<int>(std::lround(double(options.width) * DESIGN_HEIGHT / options.height)), DESIGN_HEIGHT};
+}
+
+/// The game played through its screens: the fixture day's rules first, then the shipped assets, then the test
+/// fixtures' splash, sunrise and menu for as long as those do not ship.
+int runGame(const Options& options) {
+    std::vector<std::string> assets = headless::HeadlessPlatform::shippedAssets();
+    assets.insert(assets.begin(), MIRTEL_CLIENT_FIXTURES_DIR "/fixture_day");
+    assets.push_back(MIRTEL_CLIENT_FIXTURES_DIR "/shell");
+    assets.push_back(MIRTEL_CLIENT_FIXTURES_DIR);
+    const platform::Size design = designSize(options);
+    bench::GameWalk walk(assets, design, double(options.width) / design.width);
+    walk.play();
+    walk.times().print();
+    const auto shown = walk.splashShownAfter();
+    const auto loaded = walk.loadedAtSplashFrame();
+    fmt::print(
+        "splash shown after {} of virtual time; loading ended at splash frame {}; warming thread {:.0f} ms in "
+        "all; peak {} MiB\n",
+        shown ? fmt::format("{:.0f} ms", *shown) : std::string("never"),
+        loaded ? std::to_string(*loaded) : std::string("after the splash"), walk.otherThreadsMilliseconds(),
+        peakKibibytes() / 1024);
+    if (!walk.firstError().empty()) {
+        std::cerr << "bench: the game logged an error: " << walk.firstError() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int run(const Options& options) {
+    if (options.scene == "game") {
+        return runGame(options);
+    }
     // Where the new screens' libraries are written, first among the asset folders.
     const desktop::ScratchFolder scratch;
     std::vector<std::string> assets = headless::HeadlessPlatform::shippedAssets();
     assets.insert(assets.begin(), scratch / "");
     headless::HeadlessPlatform platform(assets);
-    const platform::Size design{static_cast<int>(std::lround(double(options.width) * DESIGN_HEIGHT / options.height)),
-                                DESIGN_HEIGHT};
+    const platform::Size design = designSize(options);
     platform.screen().setSize(design);
     platform.screen().setScale(double(options.width) / design.width);
     runtime::Runtime runtime(platform);
@@ -168,8 +201,8 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app{"Times frames of a scene painted by the runtime"};
-    app.add_option("--scene", options.scene, "street, turning, menu, still or newscreen")
-        ->check(CLI::IsMember({"street", "turning", "menu", "still", "newscreen"}));
+    app.add_option("--scene", options.scene, "street, turning, menu, still, newscreen or game")
+        ->check(CLI::IsMember({"street", "turning", "menu", "still", "newscreen", "game"}));
     app.add_option("--width", options.width, "canvas width in pixels")->check(CLI::PositiveNumber);
     app.add_option("--height", options.height, "canvas height in pixels")->check(CLI::PositiveNumber);
     app.add_option("--frames", options.frames, "frames timed")->check(CLI::PositiveNumber);
@@ -177,7 +210,7 @@ int main(int argc, char** argv) {
     app.add_option("--sheet", options.sheet, "the street's SVG sheet, for every scene but the menu");
     app.add_option("--snapshot", options.snapshot, "a PNG file for the last timed frame");
     CLI11_PARSE(app, argc, argv);
-    if (options.scene != "menu" && options.scene != "newscreen" && options.sheet.empty()) {
+    if (options.scene != "menu" && options.scene != "newscreen" && options.scene != "game" && options.sheet.empty()) {
         std::cerr << "bench: the street needs --sheet\n";
         return 2;
     }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* ACHIEVEMENTS = "achievement/achievement.xml";
 constexpr const char* GAME_RULES = "MJ/gameRules.xml";
+/// The trophy popup's art: a trophy can be won at any gauge, so it is there before the first game.
+constexpr const char* TROPHY_ART = "art/trophies";
 
 std::string language() {
     return plime::Factory::getSingleton<Settings>("Settings")->LANG;
@@ -33,7 +35,7 @@ std::string dictionaryPath() {
 
 std::vector<std::string> CLoadingManager::startupPaths() {
     return {dictionaryPath(),   ACHIEVEMENTS,       "menu/" + language() + "/menu", "menu/danse", "sound/sound_day1",
-            "sound/sound_day2", "sound/sound_day3", "sound/sound_common",           GAME_RULES};
+            "sound/sound_day2", "sound/sound_day3", "sound/sound_common",           GAME_RULES,   TROPHY_ART};
 }
 
 CLoadingManager::CLoadingManager() : m_paths(startupPaths()) {

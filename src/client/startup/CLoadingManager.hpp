@@ -9,14 +9,14 @@
 
 namespace client {
 
-/// The start-up steps: the nine start-up files loaded at once (a file that fails is logged and passed over), then
-/// the dictionary, the trophies, the game rules and the save file, in that order; then "launch_menu". Needs the
-/// settings' language, so it is built once the launch parameters are read.
+/// The start-up steps: the nine start-up files and the trophy popup's art loaded at once (a file that fails is logged
+/// and passed over), then the dictionary, the trophies, the game rules and the save file, in that order; then
+/// "launch_menu". Needs the settings' language, so it is built once the launch parameters are read.
 class CLoadingManager final : public runtime::EventDispatcher {
 public:
     CLoadingManager();
 
-    /// The nine paths for the settings' language, in loading order.
+    /// The ten paths for the settings' language, in loading order.
     static std::vector<std::string> startupPaths();
 
     void start(plime::CStepManager::Function callback = {});

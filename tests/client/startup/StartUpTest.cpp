@@ -5,6 +5,7 @@
 
 #include "client/config/Constants.hpp"
 #include "client/config/Settings.hpp"
+#include "client/progress/CAchievementAnim.hpp"
 #include "client/progress/CCtrlMyData.hpp"
 #include "client/progress/CSaveManager.hpp"
 #include "client/social/CGoogleAnalytics.hpp"
@@ -12,6 +13,7 @@
 #include "client/startup/ShellFixture.hpp"
 #include "plime/display/CLayerManager.hpp"
 #include "plime/events/CEventManager.hpp"
+#include "plime/resources/CResourceManager.hpp"
 #include "plime/text/CDictionaryManager.hpp"
 
 namespace client {
@@ -114,6 +116,13 @@ TEST_F(StartUpTest, TheNineStartUpFilesFollowTheLanguage) {
     EXPECT_EQ(paths[2], "menu/en/menu");
     EXPECT_EQ(plime::CDictionaryManager::getInstance().getContentFromCommonDIco("ENDING_SCREEN_TITLE_WIN"),
               "Great day!");
+}
+
+// A trophy can be won at the first gauge, so its popup's art must be there from the start.
+TEST_F(StartUpTest, TheTrophyPopupsArtIsLoadedBeforeTheMenu) {
+    launch();
+    ASSERT_TRUE(reachMenu());
+    EXPECT_TRUE(plime::CResourceManager::getInstance().getInstanceOf(CAchievementAnim::LINKAGE));
 }
 
 } // namespace

@@ -1,0 +1,374 @@
+#include "GameWalk.hpp"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <ctime>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "client/config/Constants.hpp"
+#include "client/day/CCtrlDay.hpp"
+#include "client/minigames/common/CGaugeScore.hpp"
+#include "client/startup/CGame.hpp"
+#include "client/startup/Main.hpp"
+#include "client/startup/Preloader.hpp"
+#include "plime/Singletons.hpp"
+#include "plime/debug/CDebug.hpp"
+#include "plime/display/CLayerManager.hpp"
+#include "runtime/display/DisplayObjectContainer.hpp"
+#include "runtime/display/MovieClip.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/events/Event.hpp"
+#include "runtime/paint/Painter.hpp"
+
+namespace bench {
+namespace {
+
+/// Milliseconds of processor time this thread has used. On the virtual clock a load waits, blocked, for the drawings
+/// that the warming thread rasterises for it, which on a device runs beside the frames; so the main thread's own
+/// time is what a frame costs, and the warming shows in no frame.
+double cpuMilliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+double threadMilliseconds() {
+    return cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// The day walked through, and its mission's rule, whose items the player holds.
+constexpr const char* DAY_BUTTON = "day_1_on";
+constexpr const char* MISSION_RULE = "mission_1";
+/// An instruction panel takes taps from its frame 20; a panel of buttons answers once it has come in.
+constexpr platform::Milliseconds PANEL_SETTLES = 1000;
+/// How long the agenda and the menu are looked at before the next tap.
+constexpr platform::Milliseconds LOOK = 2000;
+/// A mission's circle shows its item whole on this frame of its zone.
+constexpr int SHOWN_FRAME = 7;
+/// The score gauge fills for a while before its button comes.
+constexpr platform::Milliseconds GAUGE_LIMIT = 60000;
+constexpr platform::Milliseconds MOVE_STEP = 1000.0 / 60;
+
+std::string missionVariable(const pugi::xml_node& rule, const char* name) {
+    for (const pugi::xml_node variable : rule.child("variables").children("variable")) {
+        if (const auto value = variable.attribute(name)) {
+            return value.as_string();
+        }
+    }
+    throw std::runtime_error(std::string("the mission's rule has no ") + name);
+}
+
+/// Whether anything on the display list below `from` is a T and shown.
+template <class T>
+bool anyShownBelow(const runtime::DisplayObject& from) {
+    const auto* container = dynamic_cast<const runtime::DisplayObjectContainer*>(&from);
+    if (container == nullptr) {
+        return false;
+    }
+    return std::any_of(container->children().begin(), container->children().end(), [](const auto& child) {
+        return (dynamic_cast<const T*>(child.get()) != nullptr && headless::ScriptedPlayer::isShown(*child)) ||
+               anyShownBelow<T>(*child);
+    });
+}
+
+} // namespace
+
+bool GameWalk::trophyShown() const {
+    // The popup puts its clip on the trophies' layer, above the screens.
+    const auto layer = game() ? plime::CLayerManager::getInstance().getLayer(client::Constants::LAYER_ACHIEV) : nullptr;
+    return layer && std::any_of(layer->children().begin(), layer->children().end(),
+                                [](const auto& child) { return headless::ScriptedPlayer::isShown(*child); });
+}
+
+template <class T>
+bool GameWalk::shownOfType() {
+    return anyShownBelow<T>(m_world.runtime.stage());
+}
+
+GameWalk::GameWalk(std::vector<std::string> assetFolders, platform::Size size, double scale)
+    : m_world(std::move(assetFolders)), m_owner(std::make_shared<runtime::Object>()) {
+    m_world.runtime.setErrorHandler([](std::string_view line) { throw std::runtime_error(std::string(line)); });
+    plime::CDebug::setErrorWatch([this](std::string_view line) {
+        if (m_firstError.empty()) {
+            m_firstError = line;
+        }
+    });
+    m_world.platform.system().setLaunchParameters({{"debug", "true"}});
+    m_world.platform.screen().setSize(size);
+    m_world.platform.screen().setScale(scale);
+    m_world.runtime.stage().addEventListener(runtime::event::ENTER_FRAME, *m_owner,
+                                             [this](runtime::Event&) { ++m_frames; });
+}
+
+GameWalk::~GameWalk() {
+    plime::CDebug::setErrorWatch({});
+    m_world.runtime.stage().removeChildren();
+    m_preloader.reset();
+    plime::Singletons::tearDown();
+}
+
+void GameWalk::play() {
+    const double processBefore = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double threadBefore = threadMilliseconds();
+    launch();
+    runFor(LOOK);
+    tap("lecture");
+    runUntil([&] { return game()->menuDays() && game()->menuDays()->parent(); }, "the agenda");
+    runFor(LOOK);
+    tap(DAY_BUTTON);
+    playAlarmClock();
+    playMission();
+    leaveDay();
+    m_otherThreads =
+        (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore) - (threadMilliseconds() - threadBefore);
+}
+
+void GameWalk::launch() {
+    // The new size reaches the stage at the next turn of the loop.
+    runFor(1);
+    m_launchedAt = m_world.platform.clock().now();
+    m_preloader = client::Preloader::start(m_world.runtime);
+    runUntil([&] { return game() && game()->menu() && game()->menu()->parent() && !m_preloader->mc(); },
+             "the main menu after the splash");
+}
+
+void GameWalk::playAlarmClock() {
+    m_kind = "alarm clock";
+    m_phase = "intro";
+    waitFor("start_panel");
+    runFor(PANEL_SETTLES);
+    tapAt(middle());
+    runUntil([&] { return !shown("start_panel"); }, "the alarm clock's panel to go");
+    m_phase = "play";
+    const auto dial = std::dynamic_pointer_cast<runtime::MovieClip>(waitFor("alarm_clock_anime"));
+    const Finger finger = press("alarm_clock_anime");
+    runUntil([&] { return dial->currentLabel().starts_with("zone_cool"); }, "the needle in the best zone");
+    release(finger);
+    m_phase = "ending";
+    // The alarm clock scores no axis, so no gauge follows its ending: the day goes on to the next game.
+    const auto alarmClock = game()->day()->currentMJ();
+    runUntil(
+        [&] {
+            const auto& current = game()->day()->currentMJ();
+            return current && current != alarmClock;
+        },
+        "the mission after the alarm clock");
+}
+
+void GameWalk::playMission() {
+    m_kind = "mission";
+    m_phase = "intro";
+    tap("warning_anim");
+    waitFor("start_panel");
+    runFor(PANEL_SETTLES);
+    tapAt(middle());
+    runUntil([&] { return !shown("start_panel"); }, "the mission's panel to go");
+    m_phase = "play";
+
+    pugi::xml_document rules;
+    if (!rules.load_string(m_world.platform.files().readAsset("MJ/mission/rules.xml").c_str())) {
+        throw std::runtime_error("the mission's rules do not parse");
+    }
+    const pugi::xml_node rule = rules.child("data").child("rules").find_child_by_attribute("rule", "id", MISSION_RULE);
+    const std::string circles = missionVariable(rule, "nbCircle");
+    runFor(LOOK);
+    tap("pause");
+    tap("continuer");
+    holdGoodItems("circle_" + circles + "_", std::stoi(circles), missionVariable(rule, "itemTouch"),
+                  std::stoi(missionVariable(rule, "nbItemsTouch")));
+    m_phase = "ending";
+    tap("bt_next", GAUGE_LIMIT);
+}
+
+void GameWalk::holdGoodItems(const std::string& circlePrefix, int circles, const std::string& item, int count) {
+    std::vector<Finger> fingers;
+    std::set<int> held;
+    const auto showsItem = [&](int number) {
+        const auto circle = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(
+            m_player.find(circlePrefix + std::to_string(number)));
+        const auto zone = circle && circle->numChildren() > 0
+                              ? std::dynamic_pointer_cast<runtime::MovieClip>(circle->getChildAt(0))
+                              : nullptr;
+        return zone && zone->currentFrame() == SHOWN_FRAME &&
+               zone->child<runtime::MovieClip>("props_selector")->currentLabel() == item;
+    };
+    while (static_cast<int>(fingers.size()) < count) {
+        int found = 0;
+        runUntil(
+            [&] {
+                for (int number = 1; number <= circles && found == 0; ++number) {
+                    if (!held.contains(number) && showsItem(number)) {
+                        found = number;
+                    }
+                }
+                return found != 0;
+            },
+            "a circle showing the good item");
+        held.insert(found);
+        fingers.push_back(press(circlePrefix + std::to_string(found)));
+    }
+    for (const Finger& finger : fingers) {
+        release(finger);
+    }
+}
+
+void GameWalk::leaveDay() {
+    m_kind.clear();
+    waitFor("ending_buttons/bt_next");
+    runFor(PANEL_SETTLES);
+    tap("ending_buttons/bt_next");
+    runUntil([&] { return game()->menuDays() && game()->menuDays()->parent() && !game()->day(); },
+             "the agenda after the day");
+    runFor(LOOK);
+}
+
+void GameWalk::step() {
+    const int before = m_frames;
+    const double start = threadMilliseconds();
+    if (!m_world.runtime.step()) {
+        throw std::runtime_error("the game quit");
+    }
+    const double spent = threadMilliseconds() - start;
+    watchLoading();
+    if (m_frames == before) {
+        m_between += spent;
+        return;
+    }
+    const std::string screen = screenNow();
+    if (screen == "splash" && !m_splashShown) {
+        m_splashShown = m_world.platform.clock().now() - m_launchedAt;
+    }
+    const auto painted = m_world.runtime.painter().counters().pixelsPainted;
+    const platform::Canvas canvas = m_world.platform.screen().canvas();
+    m_times.add(screen, {m_between + spent, m_between, m_world.platform.clock().now() - m_launchedAt,
+                         double(painted - m_paintedBefore) / (double(canvas.size.width) * canvas.size.height)});
+    m_paintedBefore = painted;
+    m_between = 0;
+}
+
+void GameWalk::watchLoading() {
+    if (m_loadSeen) {
+        return;
+    }
+    // The game reports it has loaded as its menu joins it, within the same turn of the loop.
+    const auto current = game();
+    if (!current || !current->menu() || !current->menu()->parent()) {
+        return;
+    }
+    m_loadSeen = true;
+    const auto& splash = m_preloader->mc();
+    if (const auto anim = splash ? splash->child<runtime::MovieClip>("anim") : nullptr) {
+        m_loadedAt = anim->currentFrame();
+    }
+}
+
+void GameWalk::runFor(platform::Milliseconds ms) {
+    const platform::Milliseconds until = m_world.platform.clock().now() + ms;
+    // Something due then, so that the loop wakes at that time even with nothing else to do.
+    m_world.platform.input().at(until, platform::Completion([] {}));
+    while (m_world.platform.clock().now() < until) {
+        step();
+    }
+}
+
+void GameWalk::runUntil(const std::function<bool()>& done, std::string_view what, platform::Milliseconds limit) {
+    const platform::Milliseconds until = m_world.platform.clock().now() + limit;
+    while (!done()) {
+        if (m_world.platform.clock().now() >= until) {
+            throw std::runtime_error("never came: " + std::string(what) + ", on the screen " + screenNow() + "; " +
+                                     m_firstError);
+        }
+        step();
+    }
+}
+
+std::shared_ptr<runtime::DisplayObject> GameWalk::waitFor(std::string_view path, platform::Milliseconds limit) {
+    std::shared_ptr<runtime::DisplayObject> found;
+    runUntil(
+        [&] {
+            found = m_player.find(path);
+            return found && m_player.reachablePoint(*found);
+        },
+        path, limit);
+    return found;
+}
+
+void GameWalk::tap(std::string_view path, platform::Milliseconds limit) {
+    tapAt(*m_player.reachablePoint(*waitFor(path, limit)));
+}
+
+void GameWalk::tapAt(runtime::Point screen) {
+    const int finger = m_nextFinger++;
+    auto& input = m_world.platform.input();
+    input.after(0).touchBegin(finger, screen.x, screen.y);
+    runFor(headless::ScriptedPlayer::TAP_HOLD);
+    input.after(0).touchEnd(finger, screen.x, screen.y);
+    runFor(MOVE_STEP);
+}
+
+GameWalk::Finger GameWalk::press(std::string_view path) {
+    const Finger finger{m_nextFinger++, *m_player.reachablePoint(*waitFor(path))};
+    m_world.platform.input().after(0).touchBegin(finger.id, finger.at.x, finger.at.y);
+    runFor(MOVE_STEP);
+    return finger;
+}
+
+void GameWalk::release(const Finger& finger) {
+    m_world.platform.input().after(0).touchEnd(finger.id, finger.at.x, finger.at.y);
+    runFor(MOVE_STEP);
+}
+
+std::shared_ptr<client::CGame> GameWalk::game() const {
+    const auto main = client::Main::g_main();
+    return main ? main->game() : nullptr;
+}
+
+runtime::Point GameWalk::middle() {
+    const platform::Size size = m_world.platform.screen().size();
+    return {size.width / 2.0, size.height / 2.0};
+}
+
+std::string GameWalk::screenNow() {
+    if (m_preloader && m_preloader->mc() && m_preloader->mc()->stage()) {
+        return "splash";
+    }
+    if (shown("continuer")) {
+        return "pause menu";
+    }
+    if (trophyShown()) {
+        return "trophy popup";
+    }
+    if (shown("ending_buttons")) {
+        return "end of day";
+    }
+    const auto current = game();
+    if (current && current->day()) {
+        if (shown("SOLEIL_LEVER")) {
+            return "sunrise";
+        }
+        if (m_kind.empty()) {
+            return "day";
+        }
+        if (shownOfType<client::CGaugeScore>()) {
+            return m_kind + ": score gauge";
+        }
+        if (shown("start_panel")) {
+            return m_kind + ": instruction panel";
+        }
+        if (shown("warning_anim")) {
+            return m_kind + ": warning";
+        }
+        return m_kind + ": " + m_phase;
+    }
+    if (current && current->menuDays() && current->menuDays()->parent()) {
+        return "agenda";
+    }
+    if (current && current->menu() && current->menu()->parent()) {
+        return "main menu";
+    }
+    return "loading";
+}
+
+} // namespace bench

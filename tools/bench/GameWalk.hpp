@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ScreenTimes.hpp"
+#include "runtime/geom/Geometry.hpp"
+#include "support/ScriptedPlayer.hpp"
+#include "support/Stepping.hpp"
+
+namespace client {
+class CGame;
+class Preloader;
+} // namespace client
+
+namespace runtime {
+class Object;
+}
+
+namespace bench {
+
+/// The whole game from its preloader on the headless platform, played through its screens by touches on the virtual
+/// clock as a player would: the splash, the menu, the agenda, the first day (its alarm clock, its mission paused once
+/// and won, their gauges, the end of the day) and back to the agenda. Each painted frame is timed, with whatever the
+/// loop did since the last one, and tagged with the screen it showed.
+class GameWalk final {
+public:
+    /// `assetFolders` are searched first to last; the screen is `size` units drawn at `scale` pixels a unit.
+    GameWalk(std::vector<std::string> assetFolders, platform::Size size, double scale);
+    ~GameWalk();
+
+    /// Throws std::runtime_error naming the step that the game never let the player take.
+    void play();
+
+    const ScreenTimes& times() const { return m_times; }
+    /// Virtual milliseconds from the launch to the splash's first painted frame.
+    std::optional<double> splashShownAfter() const { return m_splashShown; }
+    /// The splash frame at which the game reported it had loaded; none when the splash had already gone.
+    std::optional<int> loadedAtSplashFrame() const { return m_loadedAt; }
+    /// Processor time of the other threads over the walk: the drawings warmed ahead, which no frame shows.
+    double otherThreadsMilliseconds() const { return m_otherThreads; }
+    /// The first error line the game logged, if any: the walk goes on, but its figures are suspect.
+    const std::string& firstError() const { return m_firstError; }
+
+private:
+    void launch();
+    void playAlarmClock();
+    void playMission();
+    /// Holds `count` circles at once, each as soon as it shows `item` whole, then lets them go.
+    void holdGoodItems(const std::string& circlePrefix, int circles, const std::string& item, int count);
+    void leaveDay();
+
+    /// One turn of the loop, timed; a frame closes the time gathered since the last one.
+    void step();
+    void runFor(platform::Milliseconds ms);
+    void runUntil(const std::function<bool()>& done, std::string_view what,
+                  platform::Milliseconds limit = headless::ScriptedPlayer::WAIT_LIMIT);
+    std::shared_ptr<runtime::DisplayObject> waitFor(
+        std::string_view path, platform::Milliseconds limit = headless::ScriptedPlayer::WAIT_LIMIT);
+    void tap(std::string_view path, platform::Milliseconds limit = headless::ScriptedPlayer::WAIT_LIMIT);
+    void tapAt(runtime::Point screen);
+    struct Finger {
+        int id;
+        runtime::Point at;
+    };
+    Finger press(std::string_view path);
+    void release(const Finger& finger);
+    void watchLoading();
+    bool shown(std::string_view path) const { return m_player.find(path) != nullptr; }
+    std::shared_ptr<client::CGame> game() const;
+    /// What the screen shows now, by what is on the display list and where the walk is.
+    std::string screenNow();
+    bool trophyShown() const;
+    template <class T>
+    bool shownOfType();
+    runtime::Point middle();
+
+    headless::Stepping m_world;
+    headless::ScriptedPlayer m_player{m_world};
+    std::shared_ptr<client::Preloader> m_preloader;
+    std::shared_ptr<runtime::Object> m_owner;
+    ScreenTimes m_times;
+    /// What the loop did since the last frame.
+    double m_between = 0;
+    int m_frames = 0;
+    std::uint64_t m_paintedBefore = 0;
+    int m_nextFinger = 1;
+    platform::Milliseconds m_launchedAt = 0;
+    std::optional<double> m_splashShown;
+    std::optional<int> m_loadedAt;
+    bool m_loadSeen = false;
+    std::string m_firstError;
+    double m_otherThreads = 0;
+    /// The mini-game being played and how far into it, for the frames that no overlay names.
+    std::string m_kind;
+    std::string m_phase;
+};
+
+} // namespace bench
