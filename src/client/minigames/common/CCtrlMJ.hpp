@@ -51,6 +51,9 @@ protected:
     virtual void endGame();
     void nextStep();
     void nextStep(runtime::Event&) { nextStep(); }
+    /// Logs why the mini-game cannot be played and leaves it as a quit does, on the next frame, so that the day
+    /// has its listeners in place whatever step it is in.
+    void fail(const std::string& why);
 
     std::string PATH;
     std::string URL_RULES;
@@ -68,9 +71,6 @@ private:
     void closeGame(runtime::Event& event);
     void replayGame(runtime::Event& event);
     void leave(const char* type);
-    /// Logs why the mini-game cannot be played and leaves it as a quit does, on the next frame, so that the day
-    /// has its listeners in place whatever step it is in.
-    void fail(const std::string& why);
     std::string cinematicLibraryPath() const;
     std::string loadedText(std::size_t index) const;
 

@@ -282,6 +282,9 @@ void CGamePlayMJView::showFeedBack(const std::string& axis, runtime::Point point
             plime::CLayerManager::getInstance().removeChild(*shown);
         }
     });
+    // A bubble only shows points: a finger that passes over it still plays the game below.
+    bubble->setTouchable(false);
+    bubble->setTouchChildren(false);
     plime::CLayerManager::getInstance().addChild(bubble, Constants::LAYER_GUI);
     CAudioManagerClient::playSFX(std::string(PATH_SOUND_COMMUN) + "BULLE_" + upper(axis) + ".mp3", 1, "current_domain",
                                  BUBBLE_VOLUME);
