@@ -6,11 +6,8 @@
 #include "client/config/Settings.hpp"
 #include "client/minigames/alarm_clock/CGameplayAlarmClock.hpp"
 #include "client/rules/CPlainRulesData.hpp"
-#include "client/tools/CGuard.hpp"
 #include "plime/alias/Factory.hpp"
 #include "plime/debug/CDebug.hpp"
-#include "plime/events/EventGame.hpp"
-#include "plime/tools/CWaiter.hpp"
 
 namespace client {
 namespace {
@@ -52,8 +49,7 @@ void CCtrlAlarmClock::createView() {
         CCtrlMJ::createView();
         return;
     }
-    // On the next frame, as any failed mini-game leaves, so that the day has its listeners in place.
-    plime::CWaiter::wait(whileAlive(*this, [this] { dispatchEventWith(plime::EventGame::CLOSE_GAME); }));
+    fail("the rule lacks a variable it needs");
 }
 
 } // namespace client

@@ -3,11 +3,8 @@
 #include "client/config/Constants.hpp"
 #include "client/minigames/mission/CGamePlayMission.hpp"
 #include "client/rules/CMissionRulesData.hpp"
-#include "client/tools/CGuard.hpp"
 #include "client/tools/CLibraryClip.hpp"
 #include "plime/debug/CDebug.hpp"
-#include "plime/events/EventGame.hpp"
-#include "plime/tools/CWaiter.hpp"
 
 namespace client {
 namespace {
@@ -32,9 +29,7 @@ std::shared_ptr<CGamePlayMJView> CCtrlMission::makeView() const {
 
 void CCtrlMission::createView() {
     if (const auto why = whyUnplayable()) {
-        plime::CDebug::logf(plime::CDebug::TRACE_ERROR, "mission {} cannot be played: {}", m_idMJ, *why);
-        // Next frame, as the base leaves, so that the day listens by then.
-        plime::CWaiter::wait(whileAlive(*this, [this] { dispatchEventWith(plime::EventGame::CLOSE_GAME); }));
+        fail(*why);
         return;
     }
     CCtrlMJ::createView();
