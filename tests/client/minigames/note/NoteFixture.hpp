@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,15 @@ struct NoteTest : GameTest {
         }
         ASSERT_TRUE(runUntil([&] { return plays("FEUILLE_pose_a_cote") > laid; }, 5000)) << "the sheet is full";
         ASSERT_TRUE(runUntil([&] { return notes()->currentFrame() == 2; }, 2000)) << "the next sheet comes";
+    }
+    /// Grabs a sheet from the stock and holds it at `at`; the finger, still down.
+    std::optional<int> holdSheetAt(runtime::Point at) {
+        const auto finger = player.press("bt_slide");
+        if (finger) {
+            platform.input().after(0).touchMove(*finger, at.x, at.y);
+            runFor(100);
+        }
+        return finger;
     }
     /// Drags a sheet from the stock to `to` and lifts the finger there.
     bool dragSheet(runtime::Point to) { return player.drag("bt_slide", to); }

@@ -48,10 +48,8 @@ TEST_P(NoteMenuChoiceTest, LeavesWithNoSheetNoSoundAndNoClock) {
     play("note_4");
     ASSERT_NO_FATAL_FAILURE(reachWriting());
     ASSERT_NO_FATAL_FAILURE(writeSheet());
-    const auto finger = player.press("bt_slide");
+    const auto finger = holdSheetAt(AWAY);
     ASSERT_TRUE(finger);
-    platform.input().after(0).touchMove(*finger, AWAY.x, AWAY.y);
-    runFor(100);
     ASSERT_TRUE(player.find("SHEET_WRITTEN"));
     ASSERT_TRUE(player.tap("pause"));
     ASSERT_TRUE(player.tap(GetParam().button));
@@ -95,10 +93,8 @@ struct NoteDeactivationTest : NoteTest, ::testing::WithParamInterface<Moment> {
                 ASSERT_TRUE(player.tap("bt_tap"));
                 break;
             case Moment::Dragging:
-                finger = player.press("bt_slide");
+                finger = holdSheetAt(AWAY);
                 ASSERT_TRUE(finger);
-                platform.input().after(0).touchMove(*finger, AWAY.x, AWAY.y);
-                runFor(100);
                 break;
             case Moment::Passed:
                 platform.input().after(0).touchMove(*finger, FRIEND.x, FRIEND.y);

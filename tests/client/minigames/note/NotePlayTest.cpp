@@ -122,9 +122,8 @@ TEST_F(NoteTest, ASheetHeldAtTheTimeOutIsRemovedAndNotPassed) {
     play("note_1");
     ASSERT_NO_FATAL_FAILURE(reachWriting());
     ASSERT_NO_FATAL_FAILURE(writeSheet());
-    const auto finger = player.press("bt_slide");
+    const auto finger = holdSheetAt(AWAY);
     ASSERT_TRUE(finger);
-    platform.input().after(0).touchMove(*finger, AWAY.x, AWAY.y);
     ASSERT_TRUE(runUntil([&] { return ended; }, (budget() + 1) * 1000));
     runFor(100);
     EXPECT_FALSE(player.find("SHEET_WRITTEN"));

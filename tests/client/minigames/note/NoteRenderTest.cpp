@@ -39,10 +39,9 @@ TEST_P(NoteRenderTest, WhatIsTouchedFitsTheNarrowestScreen) {
     for (int tap = 0; tap < 6; ++tap) {
         ASSERT_TRUE(player.tap("bt_tap"));
     }
-    const auto finger = player.press("bt_slide");
+    const auto finger = holdSheetAt({820, 560});
     ASSERT_TRUE(finger);
-    platform.input().after(0).touchMove(*finger, 820, 560);
-    runFor(400);
+    runFor(300);
     for (const char* name : {"bt_tap", "bt_slide", "drop_zone"}) {
         const runtime::Rect box = player.find(name)->getBounds(&runtime.stage());
         EXPECT_GE(box.x, NARROW_LEFT) << name;
