@@ -8,6 +8,7 @@
 #include "client/minigames/alarm_clock/CCtrlAlarmClock.hpp"
 #include "client/minigames/miam/CCtrlMiam.hpp"
 #include "client/minigames/mission/CCtrlMission.hpp"
+#include "client/minigames/note/CCtrlNote.hpp"
 
 namespace client {
 namespace {
@@ -25,6 +26,7 @@ const std::map<std::string, Maker, std::less<>>& kinds() {
         {CCtrlAlarmClock::KIND, maker<CCtrlAlarmClock>()},
         {Constants::MISSION, maker<CCtrlMission>()},
         {CCtrlMiam::KIND, maker<CCtrlMiam>()},
+        {Constants::NOTE, maker<CCtrlNote>()},
     };
     return table;
 }

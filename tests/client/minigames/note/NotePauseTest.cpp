@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "client/minigames/note/NoteFixture.hpp"
+#include "plime/events/CEventManager.hpp"
+
+namespace client {
+namespace {
+
+using plime::EventGame;
+
+void postOnHub(const char* type) {
+    plime::CEventManager::getInstance().dispatchEventWith(type);
+}
+
+TEST_F(NoteTest, ThePauseMenuCoversTheDeskAndHoldsTheClock) {
+    play("note_1");
+    ASSERT_NO_FATAL_FAILURE(reachWriting());
+    ASSERT_NO_FATAL_FAILURE(writeSheet());
+    ASSERT_TRUE(player.tap("pause"));
+    ASSERT_TRUE(player.waitFor("continuer"));
+    for (const char* covered : {"bt_tap", "bt_slide", "drop_zone"}) {
+        EXPECT_FALSE(player.reachablePoint(*player.find(covered))) << covered << " is covered";
+    }
+    runFor((budget() + 5) * 1000);
+    EXPECT_FALSE(ended) << "no game ends while its menu is open";
+    ASSERT_TRUE(player.tap("continuer"));
+    ASSERT_TRUE(player.waitGone("continuer"));
+    ASSERT_TRUE(dragSheet(FRIEND));
+    ASSERT_TRUE(runUntil([&] { return ended; }, (budget() + 1) * 1000));
+    EXPECT_TRUE(CScoreClient::getInstance().win);
+}
+
+struct Choice {
+    const char* button;
+    const char* sent;
+};
+
+void PrintTo(const Choice& choice, std::ostream* out) {
+    *out << choice.button;
+}
+
+struct NoteMenuChoiceTest : NoteTest, ::testing::WithParamInterface<Choice> {};
+
+// With a sheet in the finger and the class loop playing, the menu's way out leaves nothing behind.
+TEST_P(NoteMenuChoiceTest, LeavesWithNoSheetNoSoundAndNoClock) {
+    play("note_4");
+    ASSERT_NO_FATAL_FAILURE(reachWriting());
+    ASSERT_NO_FATAL_FAILURE(writeSheet());
+    const auto finger = holdSheetAt(AWAY);
+    ASSERT_TRUE(finger);
+    ASSERT_TRUE(player.find("SHEET_WRITTEN"));
+    ASSERT_TRUE(player.tap("pause"));
+    ASSERT_TRUE(player.tap(GetParam().button));
+    ASSERT_TRUE(runUntil([&] { return !sent.empty(); }, 2000));
+    EXPECT_EQ(sent, std::vector<std::string>{GetParam().sent});
+    EXPECT_FALSE(player.find("SHEET_WRITTEN"));
+    EXPECT_FALSE(player.find("MENU_PAUSE"));
+    EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
+    player.release(*finger);
+    runFor((budget() + 2) * 1000);
+    EXPECT_FALSE(ended) << "no clock outlives the game";
+    EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, NoteMenuChoiceTest,
+                         ::testing::Values(Choice{"recommencer", EventGame::REPLAY_GAME},
+                                           Choice{"retour", EventGame::CLOSE_GAME}));
+
+/// The steps of one game, in order; a deactivation comes after the step named.
+enum class Moment { Intro, Instructions, Writing, Dragging, Passed, End };
+
+void PrintTo(Moment moment, std::ostream* out) {
+    constexpr const char* NAMES[] = {"Intro", "Instructions", "Writing", "Dragging", "Passed", "End"};
+    *out << NAMES[static_cast<int>(moment)];
+}
+
+struct NoteDeactivationTest : NoteTest, ::testing::WithParamInterface<Moment> {
+    std::optional<int> finger;
+
+    void reach(Moment moment) {
+        switch (moment) {
+            case Moment::Intro:
+                runFor(500);
+                break;
+            case Moment::Instructions:
+                ASSERT_TRUE(runUntil([&] { return instructionsOrWriting(); }));
+                break;
+            case Moment::Writing:
+                ASSERT_NO_FATAL_FAILURE(reachWriting());
+                ASSERT_NO_FATAL_FAILURE(writeSheet());
+                ASSERT_TRUE(player.tap("bt_tap"));
+                break;
+            case Moment::Dragging:
+                finger = holdSheetAt(AWAY);
+                ASSERT_TRUE(finger);
+                break;
+            case Moment::Passed:
+                platform.input().after(0).touchMove(*finger, FRIEND.x, FRIEND.y);
+                runFor(100);
+                player.release(*finger);
+                break;
+            case Moment::End:
+                ASSERT_TRUE(runUntil([&] { return ended; }, (budget() + 5) * 1000));
+                ASSERT_TRUE(player.tap("bt_next", 30000));
+                ASSERT_TRUE(runUntil([&] { return !sent.empty(); }, 3000));
+                break;
+        }
+    }
+};
+
+// Deactivated at any moment and back, the game opens its menu only while it runs, and still plays to its win.
+TEST_P(NoteDeactivationTest, TheGameGoesOnToItsWin) {
+    play("note_1");
+    const Moment at = GetParam();
+    for (int step = 0; step <= static_cast<int>(Moment::End); ++step) {
+        const auto moment = static_cast<Moment>(step);
+        reach(moment);
+        if (HasFatalFailure()) {
+            return;
+        }
+        if (moment != at) {
+            continue;
+        }
+        postOnHub(EventGame::PAUSE_GAME);
+        runFor(3000);
+        postOnHub(EventGame::RESUME_GAME);
+        runFor(100);
+        const bool running = moment >= Moment::Writing;
+        EXPECT_EQ(static_cast<bool>(player.find("continuer")), running) << "the menu opens while the game runs";
+        if (running) {
+            ASSERT_TRUE(player.tap("continuer"));
+            ASSERT_TRUE(player.waitGone("continuer"));
+        }
+    }
+    EXPECT_EQ(sent, std::vector<std::string>{EventClient::NEXT_GAME});
+    EXPECT_TRUE(CScoreClient::getInstance().win);
+    EXPECT_EQ(CScoreClient::getInstance().noteSlide, 1);
+    EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, NoteDeactivationTest,
+                         ::testing::Values(Moment::Intro, Moment::Instructions, Moment::Writing, Moment::Dragging,
+                                           Moment::Passed));
+
+} // namespace
+} // namespace client
