@@ -7,6 +7,7 @@
 #include "client/config/Constants.hpp"
 #include "client/minigames/alarm_clock/CCtrlAlarmClock.hpp"
 #include "client/minigames/mission/CCtrlMission.hpp"
+#include "client/minigames/runner/CCtrlRunner.hpp"
 
 namespace client {
 namespace {
@@ -23,6 +24,7 @@ const std::map<std::string, Maker, std::less<>>& kinds() {
     static const std::map<std::string, Maker, std::less<>> table{
         {CCtrlAlarmClock::KIND, maker<CCtrlAlarmClock>()},
         {Constants::MISSION, maker<CCtrlMission>()},
+        {Constants::RUNNER, maker<CCtrlRunner>()},
     };
     return table;
 }
