@@ -9,6 +9,7 @@
 #include "client/minigames/miam/CCtrlMiam.hpp"
 #include "client/minigames/mission/CCtrlMission.hpp"
 #include "client/minigames/note/CCtrlNote.hpp"
+#include "client/minigames/runner/CCtrlRunner.hpp"
 
 namespace client {
 namespace {
@@ -27,6 +28,7 @@ const std::map<std::string, Maker, std::less<>>& kinds() {
         {Constants::MISSION, maker<CCtrlMission>()},
         {CCtrlMiam::KIND, maker<CCtrlMiam>()},
         {Constants::NOTE, maker<CCtrlNote>()},
+        {Constants::RUNNER, maker<CCtrlRunner>()},
     };
     return table;
 }

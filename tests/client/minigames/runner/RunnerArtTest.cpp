@@ -326,5 +326,34 @@ TEST_F(RunnerArtTest, EveryObstacleCanBeSeenAndJumpedAtEverySpeed) {
     }
 }
 
+TEST_F(RunnerArtTest, EveryRuleHasItsCinematicsOfTwoToFourSecondsAndTheirCues) {
+    constexpr int CINEMATIC_FPS = 12;
+    for (auto rule : rules.child("data").child("rules").children("rule")) {
+        SCOPED_TRACE(rule.attribute("id").as_string());
+        std::optional<runtime::LoadResult> result;
+        runtime.loader().load(std::string(FOLDER) + rule.attribute("cine_swf").as_string(), runtime::LoadKind::Library,
+                              *owner, [&](const runtime::LoadResult& done) { result = done; });
+        ASSERT_TRUE(runUntil([&] { return result.has_value(); }));
+        ASSERT_TRUE(result->success) << result->error;
+        for (const char* which : {"cineIntro", "cineWin", "cineLose"}) {
+            const std::string name = rule.attribute(which).as_string();
+            const auto clip = std::dynamic_pointer_cast<MovieClip>(result->library->create(name));
+            ASSERT_TRUE(clip) << name;
+            EXPECT_TRUE(clip->totalFrames() >= 2 * CINEMATIC_FPS && clip->totalFrames() <= 4 * CINEMATIC_FPS) << name;
+        }
+        std::set<std::string> cues;
+        for (auto cue : rule.child("soundCine").children("sound")) {
+            std::string file = cue.attribute("name").as_string();
+            cues.insert(cue.attribute("cine").as_string());
+            ASSERT_TRUE(file.ends_with(".mp3")) << file;
+            file.resize(file.size() - 4);
+            const auto path = domain().soundFile(file);
+            ASSERT_TRUE(path) << file;
+            EXPECT_TRUE(headless::soundFileLength(platform.files().locateAsset(*path))) << file;
+        }
+        EXPECT_EQ(cues, (std::set<std::string>{"cineIntro", "cineWin", "cineLose"}));
+    }
+}
+
 } // namespace
 } // namespace client
