@@ -147,6 +147,10 @@ Rect Graphics::bounds() const {
         }
         const double grow = part.stroke ? part.stroke->thickness / 2 : 0;
         for (const auto& outline : outlines(part)) {
+            // A move that nothing is drawn from is no ink: a box away from the pen's start must not reach back to it.
+            if (outline.size() < 2) {
+                continue;
+            }
             for (const Point& p : outline) {
                 const Rect dot = Rect{p.x, p.y, 0, 0}.inflated(grow);
                 result = result ? result->united(dot) : dot;

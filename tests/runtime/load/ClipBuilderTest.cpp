@@ -63,3 +63,16 @@ TEST_F(ClipBuilderTest, APhaseStartsAClipAndAllInsideItThatManyFramesIn) {
 
 } // namespace
 } // namespace runtime
+
+namespace runtime {
+namespace {
+
+TEST_F(ClipBuilderTest, ABoxAwayFromItsOriginIsBoundedByItsRectangleAlone) {
+    // Collision boxes are compared by their bounds, which must not reach back to the origin.
+    const auto clip =
+        build(R"(<clip name="boxed"><box left="300" top="200" width="100" height="50"/></clip>)", "boxed");
+    EXPECT_EQ(clip->getBounds(clip.get()), (Rect{300, 200, 100, 50}));
+}
+
+} // namespace
+} // namespace runtime
