@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "client/minigames/common/CCtrlMJ.hpp"
@@ -20,11 +21,7 @@ protected:
     std::shared_ptr<CCommonRulesData> makeRecord(const pugi::xml_node& rule) const override;
     std::shared_ptr<CGamePlayMJView> makeView() const override;
     std::string gameLibraryPath(const std::string& file) const override;
-    void createView() override;
-
-private:
-    /// Logs each variable the rule lacks or holds no number in; true when none.
-    bool hasItsVariables() const;
+    std::optional<std::string> whyUnplayable() const override;
 };
 
 } // namespace client

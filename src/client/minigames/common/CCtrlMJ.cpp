@@ -1,5 +1,10 @@
 #include "client/minigames/common/CCtrlMJ.hpp"
 
+#include <cmath>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "client/config/EventClient.hpp"
 #include "client/config/Settings.hpp"
 #include "client/progress/CCtrlMyData.hpp"
@@ -61,6 +66,35 @@ void CCtrlMJ::fail(const std::string& why) {
     plime::CWaiter::wait(whileAlive(*this, [this] { dispatchEventWith(EventGame::CLOSE_GAME); }));
 }
 
+std::optional<std::string> CCtrlMJ::missingVariable(std::span<const char* const> texts,
+                                                    std::span<const char* const> numbers) const {
+    std::vector<std::string> lacking;
+    std::vector<std::string> notNumbers;
+    for (const char* name : texts) {
+        if (!m_ruleMJ->variable(name)) {
+            lacking.emplace_back(name);
+        }
+    }
+    for (const char* name : numbers) {
+        if (!m_ruleMJ->variable(name)) {
+            lacking.emplace_back(name);
+        } else if (!std::isfinite(m_ruleMJ->numberVariable(name))) {
+            notNumbers.emplace_back(name);
+        }
+    }
+    std::vector<std::string> reasons;
+    if (!lacking.empty()) {
+        reasons.push_back(fmt::format("it lacks the variable {}", fmt::join(lacking, ", ")));
+    }
+    if (!notNumbers.empty()) {
+        reasons.push_back(fmt::format("it holds no number in the variable {}", fmt::join(notNumbers, ", ")));
+    }
+    if (reasons.empty()) {
+        return std::nullopt;
+    }
+    return fmt::format("{}", fmt::join(reasons, "; "));
+}
+
 void CCtrlMJ::parseRules() {
     const std::string text = loadedText(RULES_FILE);
     pugi::xml_document document;
@@ -120,6 +154,10 @@ void CCtrlMJ::createView() {
     const auto game = root ? std::dynamic_pointer_cast<runtime::MovieClip>(root->getChildByName(GAME_CLIP)) : nullptr;
     if (!game) {
         fail("no game clip in " + m_urlGameSwf);
+        return;
+    }
+    if (const auto why = whyUnplayable()) {
+        fail(*why);
         return;
     }
     m_view = makeView();

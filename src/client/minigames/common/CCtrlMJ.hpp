@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,14 @@ protected:
     virtual std::shared_ptr<CGamePlayMJView> makeView() const = 0;
     /// Where the game library lies, given the `game_swf` file name; the kind's folder unless a kind says otherwise.
     virtual std::string gameLibraryPath(const std::string& file) const { return PATH + file; }
+
+    /// Why the current rule cannot be played by this kind (a variable it lacks, a value out of range), or
+    /// nothing. Asked before the view is built; a reason leaves the mini-game as `fail` does.
+    virtual std::optional<std::string> whyUnplayable() const { return std::nullopt; }
+    /// Names every one of `texts` and `numbers` that the rule lacks and every one of `numbers` that holds no finite
+    /// number; nothing when the rule has them all.
+    std::optional<std::string> missingVariable(std::span<const char* const> texts,
+                                               std::span<const char* const> numbers = {}) const;
 
     virtual void parseRules();
     virtual void addSteps();

@@ -1,7 +1,6 @@
 #include "client/minigames/miam/CCtrlMiam.hpp"
 
 #include <array>
-#include <cmath>
 
 #include "client/minigames/miam/CGameplayMiam.hpp"
 #include "client/rules/CPlainRulesData.hpp"
@@ -12,7 +11,7 @@ namespace {
 constexpr std::array NUMBERS{"time",           "sizeLine",     "framePath",       "pointBySecondPhysic",
                              "pointMaxPhysic", "touchPerfect", "coefPointMental", "pointMaxMental",
                              "objTouchGood"};
-constexpr const char* INSTRUCTION = "textInstruction";
+constexpr std::array TEXTS{"textInstruction"};
 
 } // namespace
 
@@ -24,25 +23,9 @@ std::shared_ptr<CGamePlayMJView> CCtrlMiam::makeView() const {
     return std::make_shared<CGameplayMiam>();
 }
 
-void CCtrlMiam::createView() {
-    if (const auto why = whyUnplayable()) {
-        fail(*why);
-        return;
-    }
-    CCtrlMJ::createView();
-}
-
 std::optional<std::string> CCtrlMiam::whyUnplayable() const {
-    if (!m_ruleMJ->variable(INSTRUCTION)) {
-        return "it lacks the variable " + std::string(INSTRUCTION);
-    }
-    for (const char* name : NUMBERS) {
-        if (!m_ruleMJ->variable(name)) {
-            return "it lacks the variable " + std::string(name);
-        }
-        if (!std::isfinite(m_ruleMJ->numberVariable(name))) {
-            return "its variable " + std::string(name) + " holds no number";
-        }
+    if (auto missing = missingVariable(TEXTS, NUMBERS)) {
+        return missing;
     }
     if (m_ruleMJ->numberVariable("touchPerfect") <= 0) {
         return std::string("touchPerfect must be above 0");

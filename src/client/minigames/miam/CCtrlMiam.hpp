@@ -20,11 +20,7 @@ public:
 protected:
     std::shared_ptr<CCommonRulesData> makeRecord(const pugi::xml_node& rule) const override;
     std::shared_ptr<CGamePlayMJView> makeView() const override;
-    void createView() override;
-
-private:
-    /// What makes the rule unplayable, or nothing.
-    std::optional<std::string> whyUnplayable() const;
+    std::optional<std::string> whyUnplayable() const override;
 };
 
 } // namespace client

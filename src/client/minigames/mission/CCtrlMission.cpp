@@ -4,7 +4,6 @@
 #include "client/minigames/mission/CGamePlayMission.hpp"
 #include "client/rules/CMissionRulesData.hpp"
 #include "client/tools/CLibraryClip.hpp"
-#include "plime/debug/CDebug.hpp"
 
 namespace client {
 namespace {
@@ -27,19 +26,9 @@ std::shared_ptr<CGamePlayMJView> CCtrlMission::makeView() const {
     return std::make_shared<CGamePlayMission>();
 }
 
-void CCtrlMission::createView() {
-    if (const auto why = whyUnplayable()) {
-        fail(*why);
-        return;
-    }
-    CCtrlMJ::createView();
-}
-
 std::optional<std::string> CCtrlMission::whyUnplayable() const {
-    for (const char* name : NEEDED_VARIABLES) {
-        if (!m_ruleMJ->variable(name)) {
-            return "it lacks the variable " + std::string(name);
-        }
+    if (auto missing = missingVariable(NEEDED_VARIABLES)) {
+        return missing;
     }
     const std::int32_t circles = m_ruleMJ->intVariable("nbCircle");
     if (circles < FEWEST_CIRCLES || circles > MOST_CIRCLES) {

@@ -1,15 +1,10 @@
 #include "client/minigames/note/CCtrlNote.hpp"
 
 #include <array>
-#include <cmath>
 
 #include "client/config/Constants.hpp"
 #include "client/minigames/note/CGameplayNote.hpp"
 #include "client/rules/CPlainRulesData.hpp"
-#include "client/tools/CGuard.hpp"
-#include "plime/debug/CDebug.hpp"
-#include "plime/events/EventGame.hpp"
-#include "plime/tools/CWaiter.hpp"
 
 namespace client {
 namespace {
@@ -30,29 +25,9 @@ std::shared_ptr<CGamePlayMJView> CCtrlNote::makeView() const {
     return std::make_shared<CGameplayNote>();
 }
 
-void CCtrlNote::createView() {
-    if (const auto why = whyUnplayable()) {
-        plime::CDebug::logf(plime::CDebug::TRACE_ERROR, "note {} cannot be played: {}", m_idMJ, *why);
-        // Next frame, as the base leaves, so that the day listens by then.
-        plime::CWaiter::wait(whileAlive(*this, [this] { dispatchEventWith(plime::EventGame::CLOSE_GAME); }));
-        return;
-    }
-    CCtrlMJ::createView();
-}
-
 std::optional<std::string> CCtrlNote::whyUnplayable() const {
-    for (const char* name : TEXTS) {
-        if (!m_ruleMJ->variable(name)) {
-            return "it lacks the variable " + std::string(name);
-        }
-    }
-    for (const char* name : NUMBERS) {
-        if (!m_ruleMJ->variable(name)) {
-            return "it lacks the variable " + std::string(name);
-        }
-        if (!std::isfinite(m_ruleMJ->numberVariable(name))) {
-            return "it holds no number in the variable " + std::string(name);
-        }
+    if (auto missing = missingVariable(TEXTS, NUMBERS)) {
+        return missing;
     }
     if (m_ruleMJ->numberVariable("nbTouchWriting") <= 0) {
         return std::string("nbTouchWriting is not above 0");

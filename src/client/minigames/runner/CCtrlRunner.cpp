@@ -2,15 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "client/config/Constants.hpp"
 #include "client/minigames/runner/CGameplayRunner.hpp"
 #include "client/rules/CRunnerRulesData.hpp"
-#include "client/tools/CGuard.hpp"
-#include "plime/debug/CDebug.hpp"
-#include "plime/events/EventGame.hpp"
-#include "plime/tools/CWaiter.hpp"
 
 namespace client {
 namespace {
@@ -33,29 +28,9 @@ std::shared_ptr<CGamePlayMJView> CCtrlRunner::makeView() const {
     return std::make_shared<CGameplayRunner>();
 }
 
-void CCtrlRunner::createView() {
-    if (const auto why = whyUnplayable()) {
-        plime::CDebug::logf(plime::CDebug::TRACE_ERROR, "runner {} cannot be played: {}", m_idMJ, *why);
-        // Next frame, as the base leaves, so that the day listens by then.
-        plime::CWaiter::wait(whileAlive(*this, [this] { dispatchEventWith(plime::EventGame::CLOSE_GAME); }));
-        return;
-    }
-    CCtrlMJ::createView();
-}
-
 std::optional<std::string> CCtrlRunner::whyUnplayable() const {
-    for (const char* name : TEXTS) {
-        if (!m_ruleMJ->variable(name)) {
-            return "it lacks the variable " + std::string(name);
-        }
-    }
-    for (const char* name : NUMBERS) {
-        if (!m_ruleMJ->variable(name)) {
-            return "it lacks the variable " + std::string(name);
-        }
-        if (!std::isfinite(m_ruleMJ->numberVariable(name))) {
-            return "it holds no number in the variable " + std::string(name);
-        }
+    if (auto missing = missingVariable(TEXTS, NUMBERS)) {
+        return missing;
     }
     const auto& pattern = static_cast<const CRunnerRulesData&>(*m_ruleMJ).pattern;
     if (pattern.empty()) {

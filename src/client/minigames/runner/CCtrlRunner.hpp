@@ -17,11 +17,7 @@ public:
 protected:
     std::shared_ptr<CCommonRulesData> makeRecord(const pugi::xml_node& rule) const override;
     std::shared_ptr<CGamePlayMJView> makeView() const override;
-    void createView() override;
-
-private:
-    /// Why the current rule cannot be played; nothing when it can.
-    std::optional<std::string> whyUnplayable() const;
+    std::optional<std::string> whyUnplayable() const override;
 };
 
 } // namespace client
