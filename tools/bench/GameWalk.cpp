@@ -170,9 +170,12 @@ void GameWalk::playDay(int day) {
         runUntil(
             [&] {
                 current = game()->day() ? game()->day()->currentMJ() : nullptr;
-                return (current && current != played && current->view()) || shown("ending_buttons");
+                return (current && current != played && current->view()) || shown("ending_buttons") || !game()->day();
             },
             "the next mini-game or the end of the day", GAME_LIMIT);
+        if (!game()->day()) {
+            throw std::runtime_error("the day " + std::to_string(day) + " ended before its end: " + m_firstError);
+        }
         if (!current || current == played) {
             break;
         }
@@ -258,10 +261,11 @@ void GameWalk::playAlarmClock() {
     const auto alarmClock = game()->day()->currentMJ();
     runUntil(
         [&] {
-            const auto& current = game()->day()->currentMJ();
-            return current && current != alarmClock;
+            // A day whose next game cannot be played ends here.
+            const auto day = game()->day();
+            return !day || (day->currentMJ() && day->currentMJ() != alarmClock);
         },
-        "the mission after the alarm clock");
+        "the next game after the alarm clock");
 }
 
 void GameWalk::playMission(const std::string& ruleId) {
