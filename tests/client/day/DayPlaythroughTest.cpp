@@ -82,8 +82,6 @@ struct DayPlaythroughTest : plime::PlimeTest, headless::Stepping, ::testing::Wit
             const auto& score = CScoreClient::getInstance();
             summary += rule + fmt::format(": {} {} {}; ", score.scorePhysic_ingame, score.scoreMental_ingame,
                                           score.scoreSocial_ingame);
-            << " social " << score.scoreSocial_ingame << " total " << score.scoreTotal << " coefTime " << score.coefTime
-            << "\n";
             EXPECT_TRUE(score.win) << summary;
             if (current->ruleMJ()->gauge) {
                 ASSERT_TRUE(player.tap("bt_next", GAME_LIMIT));
