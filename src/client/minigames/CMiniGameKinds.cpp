@@ -6,6 +6,7 @@
 
 #include "client/config/Constants.hpp"
 #include "client/minigames/alarm_clock/CCtrlAlarmClock.hpp"
+#include "client/minigames/balance/CCtrlBalance.hpp"
 #include "client/minigames/miam/CCtrlMiam.hpp"
 #include "client/minigames/mission/CCtrlMission.hpp"
 #include "client/minigames/note/CCtrlNote.hpp"
@@ -26,6 +27,7 @@ const std::map<std::string, Maker, std::less<>>& kinds() {
     // One line a kind, as each kind's folder comes.
     static const std::map<std::string, Maker, std::less<>> table{
         {CCtrlAlarmClock::KIND, maker<CCtrlAlarmClock>()},
+        {Constants::BALANCE, maker<CCtrlBalance>()},
         {Constants::MISSION, maker<CCtrlMission>()},
         {CCtrlMiam::KIND, maker<CCtrlMiam>()},
         {Constants::NOTE, maker<CCtrlNote>()},
