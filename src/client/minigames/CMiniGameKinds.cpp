@@ -6,6 +6,7 @@
 
 #include "client/config/Constants.hpp"
 #include "client/minigames/alarm_clock/CCtrlAlarmClock.hpp"
+#include "client/minigames/calm/CCtrlCalm.hpp"
 #include "client/minigames/miam/CCtrlMiam.hpp"
 #include "client/minigames/mission/CCtrlMission.hpp"
 #include "client/minigames/note/CCtrlNote.hpp"
@@ -29,6 +30,7 @@ const std::map<std::string, Maker, std::less<>>& kinds() {
         {CCtrlMiam::KIND, maker<CCtrlMiam>()},
         {Constants::NOTE, maker<CCtrlNote>()},
         {Constants::RUNNER, maker<CCtrlRunner>()},
+        {Constants::CALM, maker<CCtrlCalm>()},
     };
     return table;
 }
