@@ -285,13 +285,12 @@ bool CGameplayCalm::inBand() const {
 void CGameplayCalm::startTouch(TouchEvent&) {
     m_touchActivate = true;
     stopSounds({"RED_FIRST_TOUCH", "RED_END_TOUCH", "GREEN_TOUCH"});
-    if (inBand()) {
-        playSound("GREEN_TOUCH", 0);
-    } else if (m_circle->scaleX() < MIN_CIRCLE_1) {
-        playSound("RED_FIRST_TOUCH", 0);
-    } else {
-        playSound("RED_END_TOUCH", 0);
-    }
+    playSound(circleSound("_TOUCH"), 0);
+}
+
+std::string CGameplayCalm::circleSound(const char* ending) const {
+    const char* head = inBand() ? "GREEN" : m_circle->scaleX() < MIN_CIRCLE_1 ? "RED_FIRST" : "RED_END";
+    return head + std::string(ending);
 }
 
 void CGameplayCalm::endTouch(TouchEvent&) {
@@ -301,13 +300,7 @@ void CGameplayCalm::endTouch(TouchEvent&) {
     }
     m_touchActivate = false;
     stopSounds({"GREEN_STOP", "RED_FIRST_STOP", "RED_END_STOP", "GREEN_TOUCH", "RED_FIRST_TOUCH", "RED_END_TOUCH"});
-    if (inBand()) {
-        playSound("GREEN_STOP", 1);
-    } else if (m_circle->scaleX() < MIN_CIRCLE_1) {
-        playSound("RED_FIRST_STOP", 1);
-    } else {
-        playSound("RED_END_STOP", 1);
-    }
+    playSound(circleSound("_STOP"), 1);
 }
 
 void CGameplayCalm::checkActivity(runtime::Event&) {

@@ -74,6 +74,8 @@ private:
     void stopSounds(std::initializer_list<const char*> names);
     std::string stateLoop(int state) const;
     bool inBand() const;
+    /// The circle's sound with this ending ("_TOUCH" or "_STOP"): in a band, below band 1 or above band 3.
+    std::string circleSound(const char* ending) const;
 
     bool m_modeMicro = false;
     std::shared_ptr<runtime::MovieClip> m_popupConfirmationMicro;

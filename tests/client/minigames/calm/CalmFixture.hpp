@@ -41,6 +41,18 @@ struct CalmTest : KindTest<CCalmRulesData> {
         ASSERT_TRUE(player.tap(std::string("mic_popup/") + button));
         ASSERT_TRUE(player.waitGone("mic_popup/popup"));
     }
+    /// Plays the rule to its first moment of play, answering yes to the microphone when `byBreath`.
+    void playBy(const std::string& id, bool byBreath) {
+        if (byBreath) {
+            withMicrophone();
+        }
+        play(id);
+        if (byBreath) {
+            ASSERT_NO_FATAL_FAILURE(answer("bt_2"));
+            breatheToPlay();
+        }
+        ASSERT_NO_FATAL_FAILURE(reachPlay());
+    }
     /// Past the instructions, with the input armed and the clock running.
     void reachPlay() {
         ASSERT_NO_FATAL_FAILURE(skipPanel());

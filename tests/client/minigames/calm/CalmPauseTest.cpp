@@ -39,11 +39,7 @@ struct CalmMenuChoiceTest : CalmTest, ::testing::WithParamInterface<Choice> {};
 
 // With the breath loop-back on, the menu's ways out close the microphone and leave no sound and no clock.
 TEST_P(CalmMenuChoiceTest, LeavesWithNoMicrophoneNoSoundAndNoClock) {
-    withMicrophone();
-    play("calm_3");
-    ASSERT_NO_FATAL_FAILURE(answer("bt_2"));
-    ASSERT_NO_FATAL_FAILURE(reachPlay());
-    breatheToPlay();
+    ASSERT_NO_FATAL_FAILURE(playBy("calm_3", true));
     ASSERT_TRUE(steerInto(BAND_LOW, BAND_HIGH));
     ASSERT_TRUE(player.tap("pause"));
     ASSERT_TRUE(player.waitFor(GetParam().button));

@@ -30,25 +30,13 @@ void PrintTo(const Worked& worked, std::ostream* out) {
     *out << worked.rule << (worked.byBreath ? " by breath" : " by touch") << " with " << worked.trips * 2 << " malus";
 }
 
-struct CalmWorkedTest : CalmTest, ::testing::WithParamInterface<Worked> {
-    void playAsked(const Worked& worked) {
-        if (worked.byBreath) {
-            withMicrophone();
-        }
-        play(worked.rule);
-        if (worked.byBreath) {
-            ASSERT_NO_FATAL_FAILURE(answer("bt_2"));
-            breatheToPlay();
-        }
-        ASSERT_NO_FATAL_FAILURE(reachPlay());
-    }
-};
+struct CalmWorkedTest : CalmTest, ::testing::WithParamInterface<Worked> {};
 
 // The worked example of calm_3 and its like: a win with 10 s left after 2 malus scores 2000 and 2500. The first
 // change of zone is free and shows the mental bubble; the winning interval shows the physic one.
 TEST_P(CalmWorkedTest, AWinScoresTheSecondsLeftAndTheSteadiness) {
     const Worked& worked = GetParam();
-    ASSERT_NO_FATAL_FAILURE(playAsked(worked));
+    ASSERT_NO_FATAL_FAILURE(playBy(worked.rule, worked.byBreath));
     runFor(worked.idle);
     ASSERT_TRUE(steerInto(BAND_LOW, BAND_HIGH));
     EXPECT_EQ(plays("BULLE_MENTAL"), 1);
@@ -122,15 +110,7 @@ struct CalmStepTest : CalmTest, ::testing::WithParamInterface<Step> {};
 // Each mode grows and shrinks by its own steps, at its own intervals of frames.
 TEST_P(CalmStepTest, TheCircleStepsByTheRuleOfItsMode) {
     const Step& step = GetParam();
-    if (step.byBreath) {
-        withMicrophone();
-    }
-    play(step.rule);
-    if (step.byBreath) {
-        ASSERT_NO_FATAL_FAILURE(answer("bt_2"));
-        breatheToPlay();
-    }
-    ASSERT_NO_FATAL_FAILURE(reachPlay());
+    ASSERT_NO_FATAL_FAILURE(playBy(step.rule, step.byBreath));
     if (!step.growing) {
         ASSERT_TRUE(steerInto(0.6, 0.7));
     }
