@@ -7,6 +7,7 @@
 #include "client/config/Constants.hpp"
 #include "client/minigames/alarm_clock/CCtrlAlarmClock.hpp"
 #include "client/minigames/balance/CCtrlBalance.hpp"
+#include "client/minigames/calm/CCtrlCalm.hpp"
 #include "client/minigames/miam/CCtrlMiam.hpp"
 #include "client/minigames/mission/CCtrlMission.hpp"
 #include "client/minigames/note/CCtrlNote.hpp"
@@ -33,6 +34,7 @@ const std::map<std::string, Maker, std::less<>>& kinds() {
         {Constants::NOTE, maker<CCtrlNote>()},
         {Constants::RUNNER, maker<CCtrlRunner>()},
         {Constants::SIMON, maker<CCtrlSimon>()},
+        {Constants::CALM, maker<CCtrlCalm>()},
     };
     return table;
 }
