@@ -64,21 +64,22 @@ std::string textAt(const nlohmann::json& value, int depth) {
     }
 }
 
-std::any traceableAt(const nlohmann::json& value, int depth) {
+std::any traceableAt(const nlohmann::json& value, std::string_view hiddenKey, int depth) {
     if (depth > MAX_DEPTH) {
         return std::string(TOO_DEEP);
     }
     if (value.is_object()) {
         CDebug::Tree tree;
         for (const auto& [key, item] : value.items()) {
-            tree.emplace(key, traceableAt(item, depth + 1));
+            tree.emplace(key, !hiddenKey.empty() && key == hiddenKey ? std::any(std::string(HIDDEN_VALUE))
+                                                                     : traceableAt(item, hiddenKey, depth + 1));
         }
         return tree;
     }
     if (value.is_array()) {
         std::vector<std::any> list;
         for (const auto& item : value) {
-            list.push_back(traceableAt(item, depth + 1));
+            list.push_back(traceableAt(item, hiddenKey, depth + 1));
         }
         return list;
     }
@@ -87,8 +88,8 @@ std::any traceableAt(const nlohmann::json& value, int depth) {
 
 } // namespace
 
-std::any traceable(const nlohmann::json& value) {
-    return traceableAt(value, 0);
+std::any traceable(const nlohmann::json& value, std::string_view hiddenKey) {
+    return traceableAt(value, hiddenKey, 0);
 }
 
 } // namespace plime

@@ -14,8 +14,6 @@ namespace plime {
 
 namespace {
 
-constexpr const char* HIDDEN = "(hidden)";
-
 bool unreserved(unsigned char c) {
     return std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.' || c == '~';
 }
@@ -30,7 +28,7 @@ std::string escaped(std::string_view text) {
 }
 
 std::string shownValue(const std::string& name, const std::string& value) {
-    return name == CWebServiceClient::SECRET_FIELD ? HIDDEN : value;
+    return name == CWebServiceClient::SECRET_FIELD ? HIDDEN_VALUE : value;
 }
 
 /// The fields as the body encodes them, less the secret's value.
@@ -38,7 +36,7 @@ std::string loggedFields(const platform::FormFields& fields) {
     std::string text;
     for (const auto& [name, value] : fields) {
         text += (text.empty() ? "" : "&") + escaped(name) + "=" +
-                (name == CWebServiceClient::SECRET_FIELD ? HIDDEN : escaped(value));
+                (name == CWebServiceClient::SECRET_FIELD ? HIDDEN_VALUE : escaped(value));
     }
     return text;
 }
@@ -54,7 +52,7 @@ std::any optionalTrace(const std::optional<T>& value, F&& shown) {
 
 /// Every field of a record, as traceObject walks it.
 CDebug::Tree traceOf(const CWSEventObject& record) {
-    auto tree = std::any_cast<CDebug::Tree>(traceable(record.fields));
+    auto tree = std::any_cast<CDebug::Tree>(traceable(record.fields, CWebServiceClient::SECRET_FIELD));
     tree["completeCallback"] = callbackTrace(record.completeCallback);
     tree["errorCallback"] = callbackTrace(record.errorCallback);
     tree["service"] = optionalTrace(record.service, [](const std::string& text) { return std::any(text); });
