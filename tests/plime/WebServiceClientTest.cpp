@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -324,6 +325,31 @@ TEST_F(WebServiceClientTest, NoLogLineShowsTheSignedRequest) {
     EXPECT_THAT(lines, Contains(HasSubstr("======== >    load request user")));
     EXPECT_THAT(lines, Contains(HasSubstr("[service_error] -> 5000")));
     EXPECT_THAT(lines, Not(Contains(HasSubstr("s3cret"))));
+}
+
+TEST_F(WebServiceClientTest, AServerWhoseCertificateIsNotTrustedIsNeverAsked) {
+    const std::string tls = std::string(PLIME_FIXTURES_DIR) + "/tls/loopback";
+    httplib::SSLServer secure((tls + ".crt").c_str(), (tls + ".key").c_str());
+    ASSERT_TRUE(secure.is_valid());
+    std::atomic<int> asked = 0;
+    secure.Post("/ws", [&](const httplib::Request&, httplib::Response& r) {
+        ++asked;
+        r.set_content("{}", "application/json");
+    });
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    std::jthread serving([&] { secure.listen_after_bind(); });
+    while (!secure.is_running()) {
+        std::this_thread::yield();
+    }
+    auto https = makeClient("https://127.0.0.1:" + std::to_string(port) + "/ws");
+    Heard outcome(*https);
+    https->sendHTTPRequest("user");
+    ASSERT_TRUE(settle(outcome, 1));
+    EXPECT_EQ(outcome.outcomes[0].event, CWebServiceEvent::ON_ERROR);
+    EXPECT_EQ(outcome.outcomes[0].record.type, "ioError");
+    EXPECT_EQ(asked, 0) << "the request must not be sent to a server that could not prove who it is";
+    run.reset();
+    secure.stop();
 }
 
 TEST(WebServiceClientAloneTest, ARequestThatCannotStartIsAnErrorOfItsOwnLevel) {
