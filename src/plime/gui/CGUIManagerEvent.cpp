@@ -5,7 +5,7 @@
 namespace plime {
 
 std::string CGUIManagerEvent::toString() const {
-    return eventText("CGUIManagerEvent", *this, m_data.has_value() ? " data=[object Object]" : " data=null");
+    return eventText("CGUIManagerEvent", *this, data().has_value() ? " data=[object Object]" : " data=null");
 }
 
 } // namespace plime
