@@ -11,8 +11,10 @@
 #include "client/GameFixture.hpp"
 #include "client/config/EventClient.hpp"
 #include "client/minigames/CMiniGameKinds.hpp"
+#include "client/minigames/common/KindTest.hpp"
 #include "client/minigames/miam/CGameplayMiam.hpp"
 #include "client/progress/CScoreClient.hpp"
+#include "client/rules/CPlainRulesData.hpp"
 #include "plime/events/CEventManager.hpp"
 #include "plime/events/EventGame.hpp"
 
@@ -20,9 +22,9 @@ namespace client {
 
 /// The path game as a day plays it: the real controller, the shipped rules and libraries, and the scripted
 /// player's finger along the drawn road, a move a frame, on the virtual clock.
-struct MiamTest : GameTest {
-    MiamTest() = default;
-    explicit MiamTest(std::vector<std::string> folders) : GameTest(std::move(folders)) {}
+struct MiamTest : KindTest<CMiamRulesData> {
+    MiamTest() : KindTest("miam") {}
+    explicit MiamTest(const std::vector<std::string>& folders) : KindTest("miam", folders) {}
 
     static constexpr double MOVE_MS = 1000.0 / 60;
     static constexpr const char* WALK = "RECREE_marche_coeur_boucle";
@@ -32,41 +34,17 @@ struct MiamTest : GameTest {
     static constexpr runtime::Point OFF_ROAD{640, 745};
 
     void SetUp() override {
-        GameTest::SetUp();
-        load({"sound/sound_common.clips"});
-        startDay();
+        KindTest::SetUp();
         CScoreClient::getInstance().resetScoreDay();
     }
-    void TearDown() override {
-        if (controller) {
-            controller->dispose();
-        }
-        GameTest::TearDown();
+    void play(const std::string& id) {
+        layout = id == "miam_1" ? 1 : id == "miam_4" ? 2 : 3;
+        KindTest::play(id);
+        budget = rule ? rule->intVariable("time") : 0;
     }
 
-    void play(const std::string& id) {
-        controller = CMiniGameKinds::make("miam");
-        ASSERT_TRUE(controller);
-        for (const char* type : {EventClient::NEXT_GAME, plime::EventGame::REPLAY_GAME, plime::EventGame::CLOSE_GAME}) {
-            controller->addEventListener(type, *controller, [this, type](runtime::Event&) { sent.push_back(type); });
-        }
-        controller->addEventListener(plime::EventGame::INITIALISED, *controller, [this](runtime::Event&) {
-            controller->view()->addEventListener(plime::EventGame::END_GAME, *controller,
-                                                 [this](runtime::Event&) { ended = true; });
-            plime::CLayerManager::getInstance().addChild(controller, Constants::LAYER_GAME);
-            controller->start();
-        });
-        layout = id == "miam_1" ? 1 : id == "miam_4" ? 2 : 3;
-        budget = std::array{15, 12, 11}[static_cast<std::size_t>(layout - 1)];
-        controller->init("miam", id);
-    }
     /// Past the intro and the instruction panel: the character takes a finger.
-    void reachGame() {
-        ASSERT_TRUE(player.waitShown("start_panel"));
-        runFor(1000);
-        player.tapAt({700, 200});
-        ASSERT_TRUE(player.waitGone("start_panel"));
-    }
+    void reachGame() { skipPanel({700, 200}); }
     const CGameplayMiam& view() const { return dynamic_cast<const CGameplayMiam&>(*controller->view()); }
 
     /// The road's centre line at `t` from 0 (the character) to 1 (the tray), on the stage.
@@ -130,16 +108,6 @@ struct MiamTest : GameTest {
     /// Slides on to the tray.
     void reachTarget() { moveTo(targetPoint()); }
 
-    /// Seconds left, as the HUD's bar shows them.
-    std::int32_t secondsLeft() const {
-        const auto bar = player.find("jauge_anime");
-        EXPECT_TRUE(bar);
-        return bar ? static_cast<std::int32_t>(std::lround(bar->scaleX() * budget)) : -1;
-    }
-    bool playing(const std::string& name) {
-        const auto now = platform.audio().playing();
-        return std::any_of(now.begin(), now.end(), [&](const auto* sound) { return sound->name == name; });
-    }
     /// The kind's own sounds still playing, its cinematics' cues included.
     std::vector<std::string> kindSoundsPlaying() {
         std::vector<std::string> names;
@@ -150,11 +118,7 @@ struct MiamTest : GameTest {
         }
         return names;
     }
-    static void hub(const char* type) { plime::CEventManager::getInstance().dispatchEventWith(type); }
 
-    std::shared_ptr<CCtrlMJ> controller;
-    std::vector<std::string> sent;
-    bool ended = false;
     int layout = 1;
     std::int32_t budget = 0;
 };

@@ -13,6 +13,7 @@
 #include "client/GameFixture.hpp"
 #include "client/config/EventClient.hpp"
 #include "client/minigames/CMiniGameKinds.hpp"
+#include "client/minigames/common/KindTest.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/rules/CMissionRulesData.hpp"
 #include "plime/events/EventGame.hpp"
@@ -23,9 +24,9 @@ namespace client {
 
 /// The mission as the day plays it: the real controller, the shipped rules and libraries, and the scripted
 /// player's fingers, on the virtual clock.
-struct MissionTest : GameTest {
-    MissionTest() = default;
-    explicit MissionTest(std::vector<std::string> folders) : GameTest(std::move(folders)) {}
+struct MissionTest : KindTest<CMissionRulesData> {
+    MissionTest() : KindTest("mission") {}
+    explicit MissionTest(const std::vector<std::string>& folders) : KindTest("mission", folders) {}
 
     static constexpr int SHOWN_FRAME = 7;
     static constexpr int LEAVING_FRAME = 8;
@@ -40,50 +41,10 @@ struct MissionTest : GameTest {
         int finger = 0;
     };
 
-    void SetUp() override {
-        GameTest::SetUp();
-        load({"sound/sound_common.clips"});
-        startDay();
-    }
-    void TearDown() override {
-        if (controller) {
-            controller->dispose();
-        }
-        GameTest::TearDown();
-    }
-
-    /// Builds the controller of `id`, starts it from inside "initialised" as the day does, and records what it and
-    /// its view send.
-    void play(const std::string& id) {
-        rule = readRule(id);
-        controller = CMiniGameKinds::make("mission");
-        ASSERT_TRUE(controller);
-        for (const char* type : {EventClient::NEXT_GAME, plime::EventGame::REPLAY_GAME, plime::EventGame::CLOSE_GAME}) {
-            controller->addEventListener(type, *controller, [this, type](runtime::Event&) { sent.push_back(type); });
-        }
-        controller->addEventListener(plime::EventGame::INITIALISED, *controller, [this](runtime::Event&) {
-            controller->view()->addEventListener(plime::EventGame::END_GAME, *controller,
-                                                 [this](runtime::Event&) { ended = true; });
-            plime::CLayerManager::getInstance().addChild(controller, Constants::LAYER_GAME);
-            controller->start();
-        });
-        controller->init("mission", id);
-    }
-    std::shared_ptr<CMissionRulesData> readRule(const std::string& id) {
-        pugi::xml_document document;
-        EXPECT_TRUE(document.load_string(platform.files().readAsset("MJ/mission/rules.xml").c_str()));
-        const auto node = document.child("data").child("rules").find_child_by_attribute("rule", "id", id.c_str());
-        EXPECT_TRUE(node) << id;
-        return std::make_shared<CMissionRulesData>(node);
-    }
-
     /// Past the intro, the warning panel and the instructions, to the circles and the running clock.
     void reachCircles() {
         ASSERT_TRUE(player.tap("warning_anim"));
-        ASSERT_TRUE(player.waitShown("start_panel"));
-        // The panel takes taps from its frame 20.
-        runFor(1000);
-        player.tapAt({700, 384});
+        skipPanel();
         ASSERT_TRUE(player.waitShown(circleName(1)));
     }
 
@@ -137,20 +98,7 @@ struct MissionTest : GameTest {
     std::string counter() const {
         return std::dynamic_pointer_cast<runtime::TextField>(player.find("target_counter"))->text();
     }
-    /// Seconds left, as the HUD's bar shows them.
-    std::int32_t secondsLeft() const {
-        const auto bar = player.find("jauge_anime");
-        EXPECT_TRUE(bar);
-        return bar ? static_cast<std::int32_t>(std::lround(bar->scaleX() * budget())) : -1;
-    }
 
-    int playing(const std::string& name) {
-        int count = 0;
-        for (const auto* sound : platform.audio().playing()) {
-            count += sound->name == name ? 1 : 0;
-        }
-        return count;
-    }
     /// The volume the last play of the sound has now.
     double volumeOf(const std::string& name) {
         const auto& plays = platform.audio().plays();
@@ -174,10 +122,6 @@ struct MissionTest : GameTest {
         return names;
     }
 
-    std::shared_ptr<CCtrlMJ> controller;
-    std::shared_ptr<CMissionRulesData> rule;
-    std::vector<std::string> sent;
-    bool ended = false;
     std::set<int> held;
 };
 

@@ -11,6 +11,7 @@
 #include "client/GameFixture.hpp"
 #include "client/config/EventClient.hpp"
 #include "client/minigames/CMiniGameKinds.hpp"
+#include "client/minigames/common/KindTest.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/rules/CPlainRulesData.hpp"
 #include "plime/events/EventGame.hpp"
@@ -20,49 +21,13 @@ namespace client {
 
 /// The note game as the day plays it: the real controller, the shipped rules and libraries, and the scripted
 /// player's fingers, on the virtual clock.
-struct NoteTest : GameTest {
-    NoteTest() = default;
-    explicit NoteTest(std::vector<std::string> folders) : GameTest(std::move(folders)) {}
+struct NoteTest : KindTest<CNoteRulesData> {
+    NoteTest() : KindTest("note") {}
+    explicit NoteTest(const std::vector<std::string>& folders) : KindTest("note", folders) {}
 
     static constexpr int FULL_FRAME = 101;
     static constexpr runtime::Point FRIEND{1060, 420};
     static constexpr runtime::Point AWAY{600, 300};
-
-    void SetUp() override {
-        GameTest::SetUp();
-        load({"sound/sound_common.clips"});
-        startDay();
-    }
-    void TearDown() override {
-        if (controller) {
-            controller->dispose();
-        }
-        GameTest::TearDown();
-    }
-
-    /// Builds the controller of `id`, starts it from inside "initialised" as the day does, and records what it and
-    /// its view send.
-    void play(const std::string& id) {
-        rule = readRule(id);
-        controller = CMiniGameKinds::make("note");
-        ASSERT_TRUE(controller);
-        for (const char* type : {EventClient::NEXT_GAME, plime::EventGame::REPLAY_GAME, plime::EventGame::CLOSE_GAME}) {
-            controller->addEventListener(type, *controller, [this, type](runtime::Event&) { sent.push_back(type); });
-        }
-        controller->addEventListener(plime::EventGame::INITIALISED, *controller, [this](runtime::Event&) {
-            controller->view()->addEventListener(plime::EventGame::END_GAME, *controller,
-                                                 [this](runtime::Event&) { ended = true; });
-            plime::CLayerManager::getInstance().addChild(controller, Constants::LAYER_GAME);
-            controller->start();
-        });
-        controller->init("note", id);
-    }
-    std::shared_ptr<CNoteRulesData> readRule(const std::string& id) {
-        pugi::xml_document document;
-        EXPECT_TRUE(document.load_string(platform.files().readAsset("MJ/note/rules.xml").c_str()));
-        const auto node = document.child("data").child("rules").find_child_by_attribute("rule", "id", id.c_str());
-        return node ? std::make_shared<CNoteRulesData>(node) : nullptr;
-    }
 
     /// The instruction panel is up, or has already played out to a blank sheet.
     bool instructionsOrWriting() const {
@@ -121,19 +86,7 @@ struct NoteTest : GameTest {
         }
         return names;
     }
-    int plays(const std::string& prefix) {
-        int count = 0;
-        for (const auto& play : platform.audio().plays()) {
-            count += play.name.starts_with(prefix) ? 1 : 0;
-        }
-        return count;
-    }
     std::int32_t budget() const { return rule->intVariable("time"); }
-
-    std::shared_ptr<CCtrlMJ> controller;
-    std::shared_ptr<CNoteRulesData> rule;
-    std::vector<std::string> sent;
-    bool ended = false;
 
 private:
     std::shared_ptr<runtime::MovieClip> m_notes;

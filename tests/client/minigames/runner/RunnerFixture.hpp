@@ -10,6 +10,7 @@
 #include "client/GameFixture.hpp"
 #include "client/config/EventClient.hpp"
 #include "client/minigames/CMiniGameKinds.hpp"
+#include "client/minigames/common/KindTest.hpp"
 #include "client/minigames/runner/CGameplayRunner.hpp"
 #include "client/minigames/runner/CRunnerProps.hpp"
 #include "client/progress/CScoreClient.hpp"
@@ -21,52 +22,18 @@ namespace client {
 
 /// The runner as the day plays it: the real controller, the shipped rules and libraries, and a scripted player
 /// who taps the screen, on the virtual clock.
-struct RunnerTest : GameTest {
+struct RunnerTest : KindTest<CRunnerRulesData> {
+    RunnerTest() : KindTest("runner") {}
+    explicit RunnerTest(const std::vector<std::string>& folders) : KindTest("runner", folders) {}
+
     /// How the player meets each item: jump over obstacles and greet friends, or the opposite.
     enum class Plan { Perfect, HitEverything, JumpEverything };
 
     static constexpr runtime::Point JUMP_TAP = {700, 300};
 
-    void SetUp() override {
-        GameTest::SetUp();
-        load({"sound/sound_common.clips"});
-        startDay();
-    }
-    void TearDown() override {
-        if (controller) {
-            controller->dispose();
-        }
-        GameTest::TearDown();
-    }
-
-    void play(const std::string& id) {
-        rule = readRule(id);
-        controller = CMiniGameKinds::make("runner");
-        ASSERT_TRUE(controller);
-        for (const char* type : {EventClient::NEXT_GAME, plime::EventGame::REPLAY_GAME, plime::EventGame::CLOSE_GAME}) {
-            controller->addEventListener(type, *controller, [this, type](runtime::Event&) { sent.push_back(type); });
-        }
-        controller->addEventListener(plime::EventGame::INITIALISED, *controller, [this](runtime::Event&) {
-            controller->view()->addEventListener(plime::EventGame::END_GAME, *controller,
-                                                 [this](runtime::Event&) { ++ended; });
-            plime::CLayerManager::getInstance().addChild(controller, Constants::LAYER_GAME);
-            controller->start();
-        });
-        controller->init("runner", id);
-    }
-    std::shared_ptr<CRunnerRulesData> readRule(const std::string& id) {
-        pugi::xml_document document;
-        EXPECT_TRUE(document.load_string(platform.files().readAsset("MJ/runner/rules.xml").c_str()));
-        const auto node = document.child("data").child("rules").find_child_by_attribute("rule", "id", id.c_str());
-        EXPECT_TRUE(node) << id;
-        return std::make_shared<CRunnerRulesData>(node);
-    }
-
     /// Past the intro and the instruction panel, to the first item on the road.
     void reachRoad() {
-        ASSERT_TRUE(player.waitShown("start_panel", 10000));
-        runFor(1000);
-        player.tapAt({700, 384});
+        skipPanel();
         ASSERT_TRUE(runUntil([&] { return item() != nullptr; }, 5000));
     }
 
@@ -123,13 +90,6 @@ struct RunnerTest : GameTest {
             },
             limit);
     }
-    int playing(const std::string& name) {
-        int count = 0;
-        for (const auto* sound : platform.audio().playing()) {
-            count += sound->name == name ? 1 : 0;
-        }
-        return count;
-    }
     /// The runner's own sounds still playing: music, steps, jumps, crashes, greetings and the bus.
     std::vector<std::string> gameSoundsPlaying() {
         std::vector<std::string> names;
@@ -145,11 +105,6 @@ struct RunnerTest : GameTest {
     std::int32_t variable(const char* name) const { return rule->intVariable(name); }
 
     static constexpr double LEAD_FRAMES = 3;
-
-    std::shared_ptr<CCtrlMJ> controller;
-    std::shared_ptr<CRunnerRulesData> rule;
-    std::vector<std::string> sent;
-    int ended = 0;
 };
 
 } // namespace client
