@@ -14,8 +14,10 @@ namespace plime {
 
 namespace {
 
+/// What form encoding leaves as it is; ASCII only, whatever the locale.
 bool unreserved(unsigned char c) {
-    return std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.' || c == '~';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.' || c == '~';
 }
 
 std::string escaped(std::string_view text) {
@@ -97,7 +99,9 @@ platform::FormFields CWebServiceClient::formFields(const std::string& service,
 void CWebServiceClient::sendHTTPRequest(const std::string& service, const std::optional<Parameters>& parameters,
                                         Callback complete, Callback error) {
     CURLLoader loader{std::move(complete), std::move(error), service, formFields(service, parameters), nullptr};
-    CDebug::logf(CDebug::TRACE_WS, "{}", loggedFields(loader.params));
+    if (CDebug::enabled()) {
+        CDebug::log(loggedFields(loader.params), CDebug::TRACE_WS);
+    }
     CDebug::logf(CDebug::TRACE_WS, "======== >    load request {}", service);
     const int id = ++m_lastId;
     const platform::HttpRequest request{m_serviceURL, loader.params};
