@@ -9,6 +9,7 @@ class Files;
 class Http;
 class Input;
 class Microphone;
+class Page;
 class Screen;
 class System;
 class Tilt;
@@ -28,6 +29,8 @@ public:
     virtual Http& http() = 0;
     virtual System& system() = 0;
     virtual Analytics& analytics() = 0;
+    /// The hosting web page; null where the application runs in none.
+    virtual Page* page() { return nullptr; }
 };
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include "support/HeadlessHttp.hpp"
 #include "support/HeadlessInput.hpp"
 #include "support/HeadlessMicrophone.hpp"
+#include "support/HeadlessPage.hpp"
 #include "support/HeadlessScreen.hpp"
 #include "support/HeadlessSystem.hpp"
 #include "support/HeadlessTilt.hpp"
@@ -37,6 +38,14 @@ public:
     HeadlessHttp& http() override { return m_http; }
     HeadlessSystem& system() override { return m_system; }
     HeadlessAnalytics& analytics() override { return m_analytics; }
+    /// None until a test calls hostInPage(), as on a phone.
+    HeadlessPage* page() override { return m_hosted ? &m_page : nullptr; }
+
+    /// From now on the application runs inside a page.
+    HeadlessPage& hostInPage() {
+        m_hosted = true;
+        return m_page;
+    }
 
 private:
     HeadlessClock m_clock;
@@ -50,6 +59,8 @@ private:
     HeadlessHttp m_http{m_clock, m_agenda};
     HeadlessSystem m_system;
     HeadlessAnalytics m_analytics;
+    HeadlessPage m_page{m_clock, m_agenda};
+    bool m_hosted = false;
 };
 
 } // namespace headless
