@@ -6,6 +6,7 @@
 
 #include "client/config/Constants.hpp"
 #include "client/minigames/alarm_clock/CCtrlAlarmClock.hpp"
+#include "client/minigames/boost/CCtrlBoost.hpp"
 #include "client/minigames/miam/CCtrlMiam.hpp"
 #include "client/minigames/mission/CCtrlMission.hpp"
 #include "client/minigames/note/CCtrlNote.hpp"
@@ -26,6 +27,7 @@ const std::map<std::string, Maker, std::less<>>& kinds() {
     static const std::map<std::string, Maker, std::less<>> table{
         {CCtrlAlarmClock::KIND, maker<CCtrlAlarmClock>()},
         {Constants::MISSION, maker<CCtrlMission>()},
+        {Constants::BOOST, maker<CCtrlBoost>()},
         {CCtrlMiam::KIND, maker<CCtrlMiam>()},
         {Constants::NOTE, maker<CCtrlNote>()},
         {Constants::RUNNER, maker<CCtrlRunner>()},
