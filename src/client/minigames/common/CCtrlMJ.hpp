@@ -30,6 +30,8 @@ public:
     void resume(runtime::Event& event);
 
     const std::shared_ptr<CGamePlayMJView>& view() const { return m_view; }
+    /// The rule played, such as "runner_1".
+    const std::string& idMJ() const { return m_idMJ; }
 
 protected:
     /// `kind` is the kind's id, which names its folder.
