@@ -50,12 +50,8 @@ TEST_P(BoostMenuChoiceTest, LeavesWithNoItemNoSoundAndNoClock) {
     ASSERT_EQ(playing("Poubelle_vomie_boucle"), 1);
     const auto finger = holdFront();
     ASSERT_TRUE(finger);
-    ASSERT_TRUE(player.tap("pause"));
-    ASSERT_TRUE(player.tap(GetParam().button));
-    ASSERT_TRUE(runUntil([&] { return !sent.empty(); }, 2000));
-    EXPECT_EQ(sent, std::vector<std::string>{GetParam().sent});
+    ASSERT_NO_FATAL_FAILURE(leaveByMenu(GetParam()));
     EXPECT_FALSE(player.find("ITEM_POSITIONS"));
-    EXPECT_FALSE(player.find("MENU_PAUSE"));
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
     player.release(*finger);
     runFor((budget() + 2) * 1000);

@@ -19,13 +19,7 @@ TEST_P(BoostRenderTest, WhatIsTouchedFitsTheNarrowestScreen) {
     const auto finger = holdFront({-120, -60});
     ASSERT_TRUE(finger);
     runFor(300);
-    for (const char* name : {"zoneTouch", "drop_trashcan", "drop_buddy", "items_cont"}) {
-        const runtime::Rect box = player.find(name)->getBounds(&runtime.stage());
-        EXPECT_GE(box.x, NARROW_LEFT) << name;
-        EXPECT_LE(box.right(), NARROW_RIGHT) << name;
-        EXPECT_GE(box.y, 0) << name;
-        EXPECT_LE(box.bottom(), DESIGN_HEIGHT) << name;
-    }
+    expectWithinNarrowScreen({"zoneTouch", "drop_trashcan", "drop_buddy", "items_cont"});
     renderScreens(GetParam());
     player.release(*finger);
 }
