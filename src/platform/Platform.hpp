@@ -9,7 +9,10 @@ class Files;
 class Http;
 class Input;
 class Microphone;
+class Reminders;
 class Screen;
+class Sharing;
+class Social;
 class System;
 class Tilt;
 
@@ -28,6 +31,9 @@ public:
     virtual Http& http() = 0;
     virtual System& system() = 0;
     virtual Analytics& analytics() = 0;
+    virtual Social& social() = 0;
+    virtual Sharing& sharing() = 0;
+    virtual Reminders& reminders() = 0;
 };
 
 } // namespace platform
