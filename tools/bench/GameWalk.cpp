@@ -1,9 +1,12 @@
 #include "GameWalk.hpp"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -45,6 +48,8 @@ constexpr const char* MISSION_RULE = "mission_1";
 constexpr platform::Milliseconds PANEL_SETTLES = 1000;
 /// How long the agenda and the menu are looked at before the next tap.
 constexpr platform::Milliseconds LOOK = 2000;
+/// A large class sharing one friends folder.
+constexpr int FRIENDS = 200;
 /// A mission's circle shows its item whole on this frame of its zone.
 constexpr int SHOWN_FRAME = 7;
 /// The score gauge fills for a while before its button comes.
@@ -114,6 +119,7 @@ void GameWalk::play() {
     const double threadBefore = threadMilliseconds();
     launch();
     runFor(LOOK);
+    visitFriends();
     tap("lecture");
     runUntil([&] { return game()->menuDays() && game()->menuDays()->parent(); }, "the agenda");
     runFor(LOOK);
@@ -123,6 +129,30 @@ void GameWalk::play() {
     leaveDay();
     m_otherThreads =
         (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore) - (threadMilliseconds() - threadBefore);
+}
+
+void GameWalk::visitFriends() {
+    m_kind = "menu";
+    m_phase = "leaderboard";
+    const std::filesystem::path folder = m_world.platform.social().folder();
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < FRIENDS; ++i) {
+        std::ofstream(folder / fmt::format("friend{}.json", i))
+            << fmt::format(R"({{"name": "Friend {}", "score": {}}})", i, i * 37 % 5000);
+    }
+    tap("leader");
+    waitFor("bt_fb_connect");
+    runFor(PANEL_SETTLES);
+    tap("bt_fb_connect");
+    waitFor("bt_valid");
+    runFor(PANEL_SETTLES);
+    tap("bt_valid");
+    runFor(PANEL_SETTLES);
+    tap("leader");
+    waitFor("top_5");
+    runFor(LOOK);
+    tap("bt_back");
+    runFor(LOOK);
 }
 
 void GameWalk::launch() {

@@ -47,6 +47,8 @@ public:
 
 private:
     void launch();
+    /// Logs in over a folder of FRIENDS players and looks at the leaderboard.
+    void visitFriends();
     void playAlarmClock();
     void playMission();
     /// Holds `count` circles at once, each as soon as it shows `item` whole, then lets them go.

@@ -134,23 +134,24 @@ void FriendsSocial::grant(std::string_view permissions) {
 }
 
 void FriendsSocial::requestReadPermissions(std::string_view permissions) {
-    if (!m_loggedIn) {
-        emit({SocialEvent::Kind::ReadPermissionsFailed, NOT_LOGGED_IN, std::string(permissions), false, {}});
-        return;
-    }
-    grant(permissions);
-    saveLogin();
-    emit({SocialEvent::Kind::ReadPermissionsUpdated, {}, std::string(permissions), false, {}});
+    requestPermissions(permissions, SocialEvent::Kind::ReadPermissionsUpdated,
+                       SocialEvent::Kind::ReadPermissionsFailed);
 }
 
 void FriendsSocial::requestPublishPermissions(std::string_view permissions) {
+    requestPermissions(permissions, SocialEvent::Kind::PublishPermissionsUpdated,
+                       SocialEvent::Kind::PublishPermissionsFailed);
+}
+
+void FriendsSocial::requestPermissions(std::string_view permissions, SocialEvent::Kind updated,
+                                       SocialEvent::Kind failed) {
     if (!m_loggedIn) {
-        emit({SocialEvent::Kind::PublishPermissionsFailed, NOT_LOGGED_IN, std::string(permissions), false, {}});
+        emit({failed, NOT_LOGGED_IN, std::string(permissions), false, {}});
         return;
     }
     grant(permissions);
     saveLogin();
-    emit({SocialEvent::Kind::PublishPermissionsUpdated, {}, std::string(permissions), false, {}});
+    emit({updated, {}, std::string(permissions), false, {}});
 }
 
 void FriendsSocial::logout() {

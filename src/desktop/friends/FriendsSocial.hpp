@@ -60,6 +60,9 @@ private:
     void answerLater(Answer answer, std::function<void(const platform::SocialAnswer&)> onAnswer);
     void emit(platform::SocialEvent event);
     void grant(std::string_view permissions);
+    /// Every permission asked for is granted to a logged-in player.
+    void requestPermissions(std::string_view permissions, platform::SocialEvent::Kind updated,
+                            platform::SocialEvent::Kind failed);
     void loadLogin();
     void saveLogin();
     /// The player's own file with a new score, keeping what else it holds; throws when it cannot be written.
