@@ -10,6 +10,7 @@ class Http;
 class Input;
 class Microphone;
 class Reminders;
+class Page;
 class Screen;
 class Sharing;
 class Social;
@@ -34,6 +35,8 @@ public:
     virtual Social& social() = 0;
     virtual Sharing& sharing() = 0;
     virtual Reminders& reminders() = 0;
+    /// The hosting web page; null where the application runs in none.
+    virtual Page* page() { return nullptr; }
 };
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include "support/HeadlessInput.hpp"
 #include "support/HeadlessMicrophone.hpp"
 #include "support/HeadlessReminders.hpp"
+#include "support/HeadlessPage.hpp"
 #include "support/HeadlessScreen.hpp"
 #include "support/HeadlessSharing.hpp"
 #include "support/HeadlessSocial.hpp"
@@ -43,6 +44,14 @@ public:
     HeadlessSocial& social() override { return m_social; }
     HeadlessSharing& sharing() override { return m_sharing; }
     HeadlessReminders& reminders() override { return m_reminders; }
+    /// None until a test calls hostInPage(), as on a phone.
+    HeadlessPage* page() override { return m_hosted ? &m_page : nullptr; }
+
+    /// From now on the application runs inside a page.
+    HeadlessPage& hostInPage() {
+        m_hosted = true;
+        return m_page;
+    }
 
 private:
     HeadlessClock m_clock;
@@ -59,6 +68,8 @@ private:
     HeadlessSharing m_sharing{m_clock, m_agenda};
     HeadlessSocial m_social{m_clock, m_agenda, m_files, m_sharing};
     HeadlessReminders m_reminders{m_clock};
+    HeadlessPage m_page{m_clock, m_agenda};
+    bool m_hosted = false;
 };
 
 } // namespace headless

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/minigames/common/KindArt.hpp"
 #include "runtime/display/BitmapData.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/TextField.hpp"
@@ -23,55 +24,10 @@ namespace {
 using runtime::DisplayObjectContainer;
 using runtime::MovieClip;
 
-constexpr const char* FOLDER = "MJ/miam/";
 constexpr std::uint32_t PATH_COLOUR = 0x706D65;
-constexpr int CINEMATIC_FPS = 12;
-constexpr double CUE_TAIL_MS = 250;
 
-struct MiamArtTest : ::testing::Test, headless::Stepping {
-    std::shared_ptr<runtime::Object> owner = std::make_shared<runtime::Object>();
-    pugi::xml_document rules;
-
-    void SetUp() override {
-        ASSERT_TRUE(rules.load_string(platform.files().readAsset(std::string(FOLDER) + "rules.xml").c_str()));
-    }
-    std::shared_ptr<runtime::LoadedLibrary> load(const std::string& path) {
-        std::optional<runtime::LoadResult> result;
-        runtime.loader().load(path, runtime::LoadKind::Library, *owner,
-                              [&](const runtime::LoadResult& done) { result = done; });
-        EXPECT_TRUE(runUntil([&] { return result.has_value(); }));
-        EXPECT_TRUE(result && result->success) << path << ": " << (result ? result->error : "no answer");
-        return result && result->success ? result->library : nullptr;
-    }
-    std::shared_ptr<MovieClip> gameClip() {
-        const auto game = load(std::string(FOLDER) + "mj_miam.clips");
-        if (!game) {
-            return nullptr;
-        }
-        return std::dynamic_pointer_cast<DisplayObjectContainer>(game->content())->child<MovieClip>("mj");
-    }
-    std::vector<pugi::xml_node> ruleNodes() const {
-        std::vector<pugi::xml_node> found;
-        for (auto rule : rules.child("data").child("rules").children("rule")) {
-            found.push_back(rule);
-        }
-        return found;
-    }
-    static std::map<std::string, std::string> variables(pugi::xml_node rule) {
-        std::map<std::string, std::string> found;
-        for (auto variable : rule.child("variables").children("variable")) {
-            found[variable.first_attribute().name()] = variable.first_attribute().value();
-        }
-        return found;
-    }
-    std::optional<double> soundMs(const std::string& name) {
-        const auto path = runtime.loader().domains().soundFile(name);
-        if (!path) {
-            return std::nullopt;
-        }
-        const auto length = headless::soundFileLength(platform.files().locateAsset(*path));
-        return length ? std::optional<double>(*length) : std::nullopt;
-    }
+struct MiamArtTest : KindArt {
+    MiamArtTest() : KindArt("miam") {}
 };
 
 TEST_F(MiamArtTest, TheRulesHoldTheShippedValues) {
@@ -186,32 +142,8 @@ TEST_F(MiamArtTest, EveryRuleHasItsCinematicsAndCuesThatEndWithThem) {
     for (const auto rule : ruleNodes()) {
         const std::string id = rule.attribute("id").as_string();
         SCOPED_TRACE(id);
-        const auto cinematics = load(std::string(FOLDER) + rule.attribute("cine_swf").as_string());
-        ASSERT_TRUE(cinematics);
-        std::map<std::string, int> lengths;
-        for (const char* which : {"cineIntro", "cineWin", "cineLose"}) {
-            const std::string name = rule.attribute(which).as_string();
-            const auto clip = std::dynamic_pointer_cast<MovieClip>(cinematics->create(name));
-            ASSERT_TRUE(clip) << name;
-            EXPECT_TRUE(clip->totalFrames() >= 2 * CINEMATIC_FPS && clip->totalFrames() <= 4 * CINEMATIC_FPS) << name;
-            lengths[which] = clip->totalFrames();
-        }
-        std::map<std::string, int> cues;
-        const int lateEnding = id == "miam_1" ? 3 : 0;
-        for (auto sound : rule.child("soundCine").children("sound")) {
-            const std::string cine = sound.attribute("cine").as_string();
-            std::string name = sound.attribute("name").as_string();
-            ++cues[cine];
-            EXPECT_STREQ(sound.attribute("type").as_string(), "fx");
-            EXPECT_EQ(sound.attribute("loop").as_int(), 1);
-            EXPECT_EQ(sound.attribute("waiterFrame").as_int(), cine == "cineIntro" ? 0 : lateEnding) << cine;
-            ASSERT_EQ(name.substr(name.size() - 4), ".mp3");
-            name.resize(name.size() - 4);
-            const auto length = soundMs(name);
-            ASSERT_TRUE(length) << name;
-            EXPECT_LE(*length, lengths[cine] * 1000 / CINEMATIC_FPS + CUE_TAIL_MS) << name << " outlasts its cinematic";
-        }
-        EXPECT_EQ(cues, (std::map<std::string, int>{{"cineIntro", 1}, {"cineWin", 1}, {"cineLose", 1}}));
+        EXPECT_EQ(checkCinematics(rule),
+                  (std::map<std::string, int>{{"cineIntro", 1}, {"cineWin", 1}, {"cineLose", 1}}));
     }
 }
 

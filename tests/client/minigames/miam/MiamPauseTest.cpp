@@ -31,15 +31,6 @@ TEST_F(MiamTest, ThePauseMenuCoversTheGameHoldsTheClockAndKeepsTheDrag) {
     EXPECT_TRUE(CScoreClient::getInstance().win);
 }
 
-struct Choice {
-    const char* button;
-    const char* sent;
-};
-
-void PrintTo(const Choice& choice, std::ostream* out) {
-    *out << choice.button;
-}
-
 struct MiamMenuChoiceTest : MiamTest, ::testing::WithParamInterface<Choice> {};
 
 // In the middle of a drag, its walk playing, the menu's way out leaves no game, no sound and no clock behind.
@@ -60,9 +51,7 @@ TEST_P(MiamMenuChoiceTest, LeavesWithNoGameNoSoundAndNoClock) {
     EXPECT_FALSE(ended) << "no clock outlives the game";
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, MiamMenuChoiceTest,
-                         ::testing::Values(Choice{"recommencer", EventGame::REPLAY_GAME},
-                                           Choice{"retour", EventGame::CLOSE_GAME}));
+INSTANTIATE_TEST_SUITE_P(Menu, MiamMenuChoiceTest, MENU_CHOICES);
 
 /// The steps of one game, in order; a deactivation comes after the step named.
 enum class Moment { Intro, Instructions, Idle, Dragging, WinWait, End };
@@ -109,26 +98,11 @@ struct MiamDeactivationTest : MiamTest, ::testing::WithParamInterface<Moment> {
 // Deactivated at any moment and back, the game opens its menu only while it runs, and still plays to its win.
 TEST_P(MiamDeactivationTest, TheGameGoesOnToItsWin) {
     play("miam_1");
-    const Moment at = GetParam();
-    for (int step = 0; step <= static_cast<int>(Moment::End); ++step) {
-        const auto moment = static_cast<Moment>(step);
-        reach(moment);
-        if (HasFatalFailure()) {
-            return;
-        }
-        if (moment != at) {
-            continue;
-        }
-        hub(EventGame::PAUSE_GAME);
-        runFor(3000);
-        hub(EventGame::RESUME_GAME);
-        runFor(100);
-        const bool running = moment == Moment::Idle || moment == Moment::Dragging;
-        EXPECT_EQ(static_cast<bool>(player.find("continuer")), running) << "the menu opens while the game runs";
-        if (running) {
-            ASSERT_TRUE(player.tap("continuer"));
-            ASSERT_TRUE(player.waitGone("continuer"));
-        }
+    deactivateAt(
+        GetParam(), Moment::End, [this](Moment moment) { reach(moment); },
+        [](Moment moment) { return moment == Moment::Idle || moment == Moment::Dragging; });
+    if (HasFatalFailure()) {
+        return;
     }
     EXPECT_EQ(sent, std::vector<std::string>{EventClient::NEXT_GAME});
     EXPECT_TRUE(CScoreClient::getInstance().win);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/minigames/common/KindArt.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/display/TextField.hpp"
@@ -16,61 +17,15 @@
 namespace client {
 namespace {
 
-constexpr double CUE_TAIL_MS = 250;
-
 using runtime::DisplayObjectContainer;
 using runtime::MovieClip;
 using runtime::TextField;
 
-constexpr const char* FOLDER = "MJ/mission/";
-constexpr int CINEMATIC_FPS = 12;
-
 /// Loads the mission's libraries through the real loader, as the controller does, into one class domain.
-struct MissionArtTest : ::testing::Test, headless::Stepping {
-    std::shared_ptr<runtime::Object> owner = std::make_shared<runtime::Object>();
-    pugi::xml_document rules;
-    std::shared_ptr<runtime::LoadedLibrary> game;
+struct MissionArtTest : KindArt {
+    MissionArtTest() : KindArt("mission") {}
 
-    void SetUp() override {
-        ASSERT_TRUE(rules.load_string(platform.files().readAsset(std::string(FOLDER) + "rules.xml").c_str()));
-        game = load(std::string(FOLDER) + gameSwf());
-        ASSERT_TRUE(game);
-    }
-
-    std::shared_ptr<runtime::LoadedLibrary> load(const std::string& path) {
-        std::optional<runtime::LoadResult> result;
-        runtime.loader().load(path, runtime::LoadKind::Library, *owner,
-                              [&](const runtime::LoadResult& done) { result = done; });
-        EXPECT_TRUE(runUntil([&] { return result.has_value(); }));
-        EXPECT_TRUE(result && result->success) << path << ": " << (result ? result->error : "no answer");
-        return result && result->success ? result->library : nullptr;
-    }
-    runtime::ClassDomain& domain() { return runtime.loader().domains().domain("current_domain"); }
-    std::string gameSwf() const {
-        return rules.child("data").child("rules").child("common").attribute("game_swf").as_string();
-    }
-    std::vector<pugi::xml_node> ruleNodes() const {
-        std::vector<pugi::xml_node> found;
-        for (auto rule : rules.child("data").child("rules").children("rule")) {
-            found.push_back(rule);
-        }
-        return found;
-    }
-    static std::map<std::string, std::string> variables(pugi::xml_node rule) {
-        std::map<std::string, std::string> found;
-        for (auto variable : rule.child("variables").children("variable")) {
-            found[variable.first_attribute().name()] = variable.first_attribute().value();
-        }
-        return found;
-    }
-    std::shared_ptr<DisplayObjectContainer> gameClip() {
-        return std::dynamic_pointer_cast<DisplayObjectContainer>(game->content())->child<DisplayObjectContainer>("mj");
-    }
-    std::shared_ptr<MovieClip> circle() {
-        auto made = std::dynamic_pointer_cast<MovieClip>(domain().create("SHUFFLE_ZONE"));
-        EXPECT_TRUE(made);
-        return made;
-    }
+    std::shared_ptr<MovieClip> circle() { return make("SHUFFLE_ZONE"); }
 };
 
 TEST_F(MissionArtTest, TheGameClipHoldsWhatTheViewFindsWithTheWarningHidden) {
@@ -195,34 +150,8 @@ TEST_F(MissionArtTest, EveryRuleHasItsCinematicsAndCuesThatEndWithThem) {
     for (const auto rule : ruleNodes()) {
         const std::string id = rule.attribute("id").as_string();
         SCOPED_TRACE(id);
-        const auto cinematics = load(std::string(FOLDER) + rule.attribute("cine_swf").as_string());
-        ASSERT_TRUE(cinematics);
-        std::map<std::string, int> lengths;
-        for (const char* which : {"cineIntro", "cineWin", "cineLose"}) {
-            const std::string name = rule.attribute(which).as_string();
-            const auto clip = std::dynamic_pointer_cast<MovieClip>(cinematics->create(name));
-            ASSERT_TRUE(clip) << name;
-            EXPECT_TRUE(clip->totalFrames() >= 2 * CINEMATIC_FPS && clip->totalFrames() <= 4 * CINEMATIC_FPS) << name;
-            lengths[which] = clip->totalFrames();
-        }
-        std::map<std::string, int> cues;
-        for (auto sound : rule.child("soundCine").children("sound")) {
-            const std::string cine = sound.attribute("cine").as_string();
-            std::string name = sound.attribute("name").as_string();
-            ++cues[cine];
-            EXPECT_STREQ(sound.attribute("type").as_string(), "fx");
-            EXPECT_EQ(sound.attribute("loop").as_int(), 1);
-            EXPECT_EQ(sound.attribute("waiterFrame").as_int(), 0);
-            ASSERT_EQ(name.substr(name.size() - 4), ".mp3");
-            name.resize(name.size() - 4);
-            const auto path = domain().soundFile(name);
-            ASSERT_TRUE(path) << name;
-            const auto length = headless::soundFileLength(platform.files().locateAsset(*path));
-            ASSERT_TRUE(length) << name;
-            // A reverb's tail may ring on a moment into the game.
-            EXPECT_LE(*length, lengths[cine] * 1000 / CINEMATIC_FPS + CUE_TAIL_MS) << name << " outlasts its cinematic";
-        }
-        EXPECT_EQ(cues, (std::map<std::string, int>{{"cineIntro", 1}, {"cineWin", 1}, {"cineLose", 1}}));
+        EXPECT_EQ(checkCinematics(rule),
+                  (std::map<std::string, int>{{"cineIntro", 1}, {"cineWin", 1}, {"cineLose", 1}}));
     }
 }
 

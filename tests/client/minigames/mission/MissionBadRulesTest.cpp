@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
 #include "client/minigames/mission/MissionFixture.hpp"
 
 namespace client {
 namespace {
 
 /// A rule of four circles that can be played, less what `drop` names, with `extra` added to its variables.
-std::string rule(const std::string& id, const std::string& drop, const std::string& extra = {},
-                 const std::string& item = "j1_2") {
+std::string ruleLess(const std::string& id, const std::string& drop, const std::string& extra = {},
+                     const std::string& item = "j1_2") {
     std::string variables;
     for (const char* name :
          {"time=\"20\"", "textInstruction=\"MJ_MISSION_INSTRUCTIONS\"", "timeSwitch=\"0.5\"", "timeAccelerate=\"0.05\"",
@@ -31,46 +26,20 @@ std::string rule(const std::string& id, const std::string& drop, const std::stri
            "</variables><patterns>" + patterns + "</patterns></rule>";
 }
 
-/// Rules that cannot be played, in a folder that comes before the shipped assets.
-std::vector<std::string> foldersWithBadRules() {
-    // One folder a process: the cases run side by side, and one must not read another's file half written.
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / ("mission_bad_rules_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "MJ" / "mission");
-    std::ofstream(folder / "MJ" / "mission" / "rules.xml")
-        << "<data><rules><common game_swf=\"mj_mission.clips\"/>"
-        << rule("no_malus", "timeMalus", "<variable nbCircle=\"4\"/>") << rule("no_count", "")
-        << rule("six_circles", "", "<variable nbCircle=\"6\"/>")
-        << rule("no_circle_3", "circle 3", "<variable nbCircle=\"4\"/>")
-        << rule("unknown_item", "", "<variable nbCircle=\"4\"/>", "j1_9") << "</rules></data>";
-    return {folder.string()};
-}
-
-struct BadRule {
-    const char* id;
-    const char* named;
-};
-
-void PrintTo(const BadRule& bad, std::ostream* out) {
-    *out << bad.id;
-}
-
 struct MissionBadRulesTest : MissionTest, ::testing::WithParamInterface<BadRule> {
-    MissionBadRulesTest() : MissionTest(foldersWithBadRules()) {}
+    MissionBadRulesTest()
+        : MissionTest(foldersWithRules("mission", "mj_mission.clips",
+                                       ruleLess("no_malus", "timeMalus", R"(<variable nbCircle="4"/>)") +
+                                           ruleLess("no_count", "") +
+                                           ruleLess("six_circles", "", R"(<variable nbCircle="6"/>)") +
+                                           ruleLess("no_circle_3", "circle 3", R"(<variable nbCircle="4"/>)") +
+                                           ruleLess("unknown_item", "", R"(<variable nbCircle="4"/>)", "j1_9"))) {}
 };
 
 // Such a rule is logged as an error naming what it lacks, and left as a quit is, before anything shows.
 TEST_P(MissionBadRulesTest, IsLoggedAndLeftAsAQuit) {
-    std::vector<std::string> errors;
-    plime::CDebug::setErrorWatch([&](std::string_view line) { errors.emplace_back(line); });
-    play(GetParam().id);
-    ASSERT_TRUE(runUntil([&] { return !sent.empty(); }, 5000));
-    EXPECT_EQ(sent, std::vector<std::string>{plime::EventGame::CLOSE_GAME});
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors.front().find(GetParam().named), std::string::npos) << errors.front();
-    runFor(2000);
+    expectLeftAsAQuit(GetParam().id, GetParam().named);
     EXPECT_FALSE(player.find("warning_anim"));
-    EXPECT_FALSE(ended);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, MissionBadRulesTest,

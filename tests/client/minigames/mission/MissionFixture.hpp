@@ -13,6 +13,8 @@
 #include "client/GameFixture.hpp"
 #include "client/config/EventClient.hpp"
 #include "client/minigames/CMiniGameKinds.hpp"
+#include "client/minigames/common/KindTest.hpp"
+#include "client/minigames/mission/MissionPilot.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/rules/CMissionRulesData.hpp"
 #include "plime/events/EventGame.hpp"
@@ -23,134 +25,42 @@ namespace client {
 
 /// The mission as the day plays it: the real controller, the shipped rules and libraries, and the scripted
 /// player's fingers, on the virtual clock.
-struct MissionTest : GameTest {
-    MissionTest() = default;
-    explicit MissionTest(std::vector<std::string> folders) : GameTest(std::move(folders)) {}
+struct MissionTest : KindTest<CMissionRulesData> {
+    MissionTest() : KindTest("mission") {}
+    explicit MissionTest(const std::vector<std::string>& folders) : KindTest("mission", folders) {}
 
-    static constexpr int SHOWN_FRAME = 7;
+    static constexpr int SHOWN_FRAME = MissionPilot::SHOWN_FRAME;
     static constexpr int LEAVING_FRAME = 8;
     static constexpr const char* MUSIC = "MUSIQUE_boucle_OBJET_TOUCHE";
     static constexpr const char* WARNING_SOUND = "MUSIQUE_APPARITION_PANNEAU_ATTENTION";
     static constexpr const char* WRONG_LOOP = "OBJET_joueur_clic_MAUVAIS_boucle";
     static constexpr const char* GOOD_LAYER = "OBJET_joueur_clic_BON_boucle_Sequence0";
 
-    /// A circle held by one finger.
-    struct Hold {
-        int circle = 0;
-        int finger = 0;
-    };
+    using Hold = MissionPilot::Hold;
 
-    void SetUp() override {
-        GameTest::SetUp();
-        load({"sound/sound_common.clips"});
-        startDay();
-    }
-    void TearDown() override {
-        if (controller) {
-            controller->dispose();
-        }
-        GameTest::TearDown();
-    }
-
-    /// Builds the controller of `id`, starts it from inside "initialised" as the day does, and records what it and
-    /// its view send.
     void play(const std::string& id) {
-        rule = readRule(id);
-        controller = CMiniGameKinds::make("mission");
-        ASSERT_TRUE(controller);
-        for (const char* type : {EventClient::NEXT_GAME, plime::EventGame::REPLAY_GAME, plime::EventGame::CLOSE_GAME}) {
-            controller->addEventListener(type, *controller, [this, type](runtime::Event&) { sent.push_back(type); });
-        }
-        controller->addEventListener(plime::EventGame::INITIALISED, *controller, [this](runtime::Event&) {
-            controller->view()->addEventListener(plime::EventGame::END_GAME, *controller,
-                                                 [this](runtime::Event&) { ended = true; });
-            plime::CLayerManager::getInstance().addChild(controller, Constants::LAYER_GAME);
-            controller->start();
-        });
-        controller->init("mission", id);
+        KindTest::play(id);
+        m_pilot = std::make_unique<MissionPilot>(*this, player, controller);
     }
-    std::shared_ptr<CMissionRulesData> readRule(const std::string& id) {
-        pugi::xml_document document;
-        EXPECT_TRUE(document.load_string(platform.files().readAsset("MJ/mission/rules.xml").c_str()));
-        const auto node = document.child("data").child("rules").find_child_by_attribute("rule", "id", id.c_str());
-        EXPECT_TRUE(node) << id;
-        return std::make_shared<CMissionRulesData>(node);
-    }
+    MissionPilot& pilot() { return *m_pilot; }
+    void reachCircles() { pilot().reachCircles(); }
+    int circles() { return pilot().circles(); }
+    int needed() { return pilot().needed(); }
+    std::string target() { return pilot().target(); }
+    std::string circleName(int number) { return pilot().circleName(number); }
+    std::shared_ptr<runtime::MovieClip> zone(int number) { return pilot().zone(number); }
+    std::string item(int number) { return pilot().item(number); }
+    std::optional<int> waitShowing(bool good) { return pilot().waitShowing(good); }
+    std::optional<Hold> hold(int number) { return pilot().hold(number); }
+    std::optional<Hold> holdWhen(bool good) { return pilot().holdWhen(good); }
+    void release(const Hold& hold) { pilot().release(hold); }
 
-    /// Past the intro, the warning panel and the instructions, to the circles and the running clock.
-    void reachCircles() {
-        ASSERT_TRUE(player.tap("warning_anim"));
-        ASSERT_TRUE(player.waitShown("start_panel"));
-        // The panel takes taps from its frame 20.
-        runFor(1000);
-        player.tapAt({700, 384});
-        ASSERT_TRUE(player.waitShown(circleName(1)));
-    }
-
-    int circles() const { return rule->intVariable("nbCircle"); }
-    int needed() const { return rule->intVariable("nbItemsTouch"); }
-    std::string target() const { return *rule->variable("itemTouch"); }
     std::int32_t budget() const { return rule->intVariable("time"); }
-    std::string circleName(int number) const {
-        return "circle_" + std::to_string(circles()) + "_" + std::to_string(number);
-    }
-    std::shared_ptr<runtime::MovieClip> zone(int number) const {
-        const auto circle = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(player.find(circleName(number)));
-        return circle ? std::dynamic_pointer_cast<runtime::MovieClip>(circle->getChildAt(0)) : nullptr;
-    }
-    std::string item(int number) const {
-        return zone(number)->child<runtime::MovieClip>("props_selector")->currentLabel();
-    }
-    /// Waits until a circle not held yet shows a good (or a wrong) item whole; its number.
-    std::optional<int> waitShowing(bool good) {
-        std::optional<int> found;
-        runUntil([&] {
-            for (int number = 1; number <= circles() && !found; ++number) {
-                const auto clip = zone(number);
-                if (!held.contains(number) && clip && clip->currentFrame() == SHOWN_FRAME &&
-                    (item(number) == target()) == good) {
-                    found = number;
-                }
-            }
-            return found.has_value();
-        });
-        EXPECT_TRUE(found) << "no circle showed a " << (good ? "good" : "wrong") << " item";
-        return found;
-    }
-    std::optional<Hold> hold(int number) {
-        const auto finger = player.press(circleName(number));
-        if (!finger) {
-            return std::nullopt;
-        }
-        held.insert(number);
-        return Hold{number, *finger};
-    }
-    std::optional<Hold> holdWhen(bool good) {
-        const auto number = waitShowing(good);
-        return number ? hold(*number) : std::nullopt;
-    }
-    void release(const Hold& hold) {
-        player.release(hold.finger);
-        held.erase(hold.circle);
-    }
 
     std::string counter() const {
         return std::dynamic_pointer_cast<runtime::TextField>(player.find("target_counter"))->text();
     }
-    /// Seconds left, as the HUD's bar shows them.
-    std::int32_t secondsLeft() const {
-        const auto bar = player.find("jauge_anime");
-        EXPECT_TRUE(bar);
-        return bar ? static_cast<std::int32_t>(std::lround(bar->scaleX() * budget())) : -1;
-    }
 
-    int playing(const std::string& name) {
-        int count = 0;
-        for (const auto* sound : platform.audio().playing()) {
-            count += sound->name == name ? 1 : 0;
-        }
-        return count;
-    }
     /// The volume the last play of the sound has now.
     double volumeOf(const std::string& name) {
         const auto& plays = platform.audio().plays();
@@ -174,11 +84,7 @@ struct MissionTest : GameTest {
         return names;
     }
 
-    std::shared_ptr<CCtrlMJ> controller;
-    std::shared_ptr<CMissionRulesData> rule;
-    std::vector<std::string> sent;
-    bool ended = false;
-    std::set<int> held;
+    std::unique_ptr<MissionPilot> m_pilot;
 };
 
 } // namespace client

@@ -8,10 +8,6 @@ namespace {
 
 using plime::EventGame;
 
-void postOnHub(const char* type) {
-    plime::CEventManager::getInstance().dispatchEventWith(type);
-}
-
 TEST_F(MissionTest, ThePauseMenuCoversTheCirclesAndHoldsTheClockWhileTheyGoOnShowingItems) {
     play("mission_1");
     reachCircles();
@@ -36,15 +32,6 @@ TEST_F(MissionTest, ThePauseMenuCoversTheCirclesAndHoldsTheClockWhileTheyGoOnSho
     EXPECT_TRUE(CScoreClient::getInstance().win);
 }
 
-struct Choice {
-    const char* button;
-    const char* sent;
-};
-
-void PrintTo(const Choice& choice, std::ostream* out) {
-    *out << choice.button;
-}
-
 struct MissionMenuChoiceTest : MissionTest, ::testing::WithParamInterface<Choice> {};
 
 // With fingers down on a good and a wrong circle, their loops playing, the menu's way out leaves nothing behind.
@@ -67,9 +54,7 @@ TEST_P(MissionMenuChoiceTest, LeavesWithNoCircleNoSoundAndNoClock) {
     EXPECT_FALSE(ended) << "no clock outlives the game";
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, MissionMenuChoiceTest,
-                         ::testing::Values(Choice{"recommencer", EventGame::REPLAY_GAME},
-                                           Choice{"retour", EventGame::CLOSE_GAME}));
+INSTANTIATE_TEST_SUITE_P(Menu, MissionMenuChoiceTest, MENU_CHOICES);
 
 /// The steps of one game, in order; a deactivation comes after the step named.
 enum class Moment { Intro, Warning, Instructions, Holding, WinWait, End };
@@ -100,7 +85,7 @@ struct MissionDeactivationTest : MissionTest, ::testing::WithParamInterface<Mome
                 ASSERT_TRUE(holdWhen(true));
                 break;
             case Moment::WinWait:
-                while (static_cast<int>(held.size()) < needed()) {
+                while (static_cast<int>(pilot().held.size()) < needed()) {
                     ASSERT_TRUE(holdWhen(true));
                 }
                 break;
@@ -126,15 +111,9 @@ TEST_P(MissionDeactivationTest, TheGameGoesOnToItsWin) {
         if (moment != at) {
             continue;
         }
-        postOnHub(EventGame::PAUSE_GAME);
-        runFor(3000);
-        postOnHub(EventGame::RESUME_GAME);
-        runFor(100);
         const bool running = moment == Moment::Holding;
-        EXPECT_EQ(static_cast<bool>(player.find("continuer")), running) << "the menu opens while the game runs";
+        ASSERT_NO_FATAL_FAILURE(deactivateAndBack(running));
         if (running) {
-            ASSERT_TRUE(player.tap("continuer"));
-            ASSERT_TRUE(player.waitGone("continuer"));
             EXPECT_EQ(counter(), "1/" + std::to_string(needed())) << "the finger still holds its circle";
         }
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/minigames/common/KindArt.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/TextField.hpp"
 #include "runtime/load/Loader.hpp"
@@ -20,44 +21,13 @@ namespace {
 using runtime::DisplayObjectContainer;
 using runtime::MovieClip;
 
-constexpr const char* FOLDER = "MJ/note/";
-constexpr int CINEMATIC_FPS = 12;
-constexpr double CUE_TAIL_MS = 250;
 constexpr int FULL_FRAME = 101;
 constexpr int STOCK_UP_FRAME = 112;
 constexpr int STOCK_FRAMES = 6;
 
-struct NoteArtTest : ::testing::Test, headless::Stepping {
-    std::shared_ptr<runtime::Object> owner = std::make_shared<runtime::Object>();
-    pugi::xml_document rules;
-    std::shared_ptr<runtime::LoadedLibrary> game;
+struct NoteArtTest : KindArt {
+    NoteArtTest() : KindArt("note") {}
 
-    void SetUp() override {
-        ASSERT_TRUE(rules.load_string(platform.files().readAsset(std::string(FOLDER) + "rules.xml").c_str()));
-        game = load(std::string(FOLDER) +
-                    rules.child("data").child("rules").child("common").attribute("game_swf").as_string());
-        ASSERT_TRUE(game);
-    }
-
-    std::shared_ptr<runtime::LoadedLibrary> load(const std::string& path) {
-        std::optional<runtime::LoadResult> result;
-        runtime.loader().load(path, runtime::LoadKind::Library, *owner,
-                              [&](const runtime::LoadResult& done) { result = done; });
-        EXPECT_TRUE(runUntil([&] { return result.has_value(); }));
-        EXPECT_TRUE(result && result->success) << path << ": " << (result ? result->error : "no answer");
-        return result && result->success ? result->library : nullptr;
-    }
-    runtime::ClassDomain& domain() { return runtime.loader().domains().domain("current_domain"); }
-    std::shared_ptr<MovieClip> gameClip() {
-        return std::dynamic_pointer_cast<DisplayObjectContainer>(game->content())->child<MovieClip>("mj");
-    }
-    std::vector<pugi::xml_node> ruleNodes() const {
-        std::vector<pugi::xml_node> found;
-        for (auto rule : rules.child("data").child("rules").children("rule")) {
-            found.push_back(rule);
-        }
-        return found;
-    }
     static std::string variable(pugi::xml_node rule, const char* name) {
         for (auto element : rule.child("variables").children("variable")) {
             if (std::string(element.first_attribute().name()) == name) {
@@ -65,14 +35,6 @@ struct NoteArtTest : ::testing::Test, headless::Stepping {
             }
         }
         return {};
-    }
-    std::optional<double> soundMs(const std::string& name) {
-        const auto path = domain().soundFile(name);
-        if (!path) {
-            return std::nullopt;
-        }
-        const auto length = headless::soundFileLength(platform.files().locateAsset(*path));
-        return length ? std::optional<double>(*length) : std::nullopt;
     }
 };
 
@@ -137,34 +99,10 @@ TEST_F(NoteArtTest, EveryRuleNamesItsTeacherAndFriendAndHasItsCinematicsAndCues)
         EXPECT_NE(mj->child<MovieClip>("teacher")->frameOfLabel(teacher), -1);
         EXPECT_NE(mj->child<MovieClip>("whiteboard")->frameOfLabel(teacher), -1);
         EXPECT_TRUE(mj->child<MovieClip>("friend")->child(variable(rule, "friend")));
-        const auto cinematics = load(std::string(FOLDER) + rule.attribute("cine_swf").as_string());
-        ASSERT_TRUE(cinematics);
-        std::map<std::string, int> lengths;
-        for (const char* which : {"cineIntro", "cineWin", "cineLose"}) {
-            const std::string name = rule.attribute(which).as_string();
-            const auto clip = std::dynamic_pointer_cast<MovieClip>(cinematics->create(name));
-            ASSERT_TRUE(clip) << name;
-            EXPECT_GE(clip->totalFrames(), 2 * CINEMATIC_FPS) << name;
-            EXPECT_LE(clip->totalFrames(), 4 * CINEMATIC_FPS) << name;
-            lengths[which] = clip->totalFrames();
-        }
-        std::map<std::string, int> cues;
-        for (auto sound : rule.child("soundCine").children("sound")) {
-            const std::string cine = sound.attribute("cine").as_string();
-            std::string name = sound.attribute("name").as_string();
-            ++cues[cine];
-            EXPECT_STREQ(sound.attribute("type").as_string(), "fx");
-            EXPECT_EQ(sound.attribute("loop").as_int(), 1);
-            EXPECT_EQ(sound.attribute("waiterFrame").as_int(), 0);
-            ASSERT_TRUE(name.ends_with(".mp3")) << name;
-            name.resize(name.size() - 4);
-            const auto length = soundMs(name);
-            ASSERT_TRUE(length) << name;
-            EXPECT_LE(*length, lengths[cine] * 1000 / CINEMATIC_FPS + CUE_TAIL_MS) << name << " outlasts its cinematic";
-        }
         // The first day's win has strings over its cue.
         const int winCues = id == "note_1" ? 2 : 1;
-        EXPECT_EQ(cues, (std::map<std::string, int>{{"cineIntro", 1}, {"cineWin", winCues}, {"cineLose", 1}}));
+        EXPECT_EQ(checkCinematics(rule),
+                  (std::map<std::string, int>{{"cineIntro", 1}, {"cineWin", winCues}, {"cineLose", 1}}));
     }
 }
 

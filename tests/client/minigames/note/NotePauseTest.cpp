@@ -10,10 +10,6 @@ namespace {
 
 using plime::EventGame;
 
-void postOnHub(const char* type) {
-    plime::CEventManager::getInstance().dispatchEventWith(type);
-}
-
 TEST_F(NoteTest, ThePauseMenuCoversTheDeskAndHoldsTheClock) {
     play("note_1");
     ASSERT_NO_FATAL_FAILURE(reachWriting());
@@ -30,15 +26,6 @@ TEST_F(NoteTest, ThePauseMenuCoversTheDeskAndHoldsTheClock) {
     ASSERT_TRUE(dragSheet(FRIEND));
     ASSERT_TRUE(runUntil([&] { return ended; }, (budget() + 1) * 1000));
     EXPECT_TRUE(CScoreClient::getInstance().win);
-}
-
-struct Choice {
-    const char* button;
-    const char* sent;
-};
-
-void PrintTo(const Choice& choice, std::ostream* out) {
-    *out << choice.button;
 }
 
 struct NoteMenuChoiceTest : NoteTest, ::testing::WithParamInterface<Choice> {};
@@ -64,9 +51,7 @@ TEST_P(NoteMenuChoiceTest, LeavesWithNoSheetNoSoundAndNoClock) {
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, NoteMenuChoiceTest,
-                         ::testing::Values(Choice{"recommencer", EventGame::REPLAY_GAME},
-                                           Choice{"retour", EventGame::CLOSE_GAME}));
+INSTANTIATE_TEST_SUITE_P(Menu, NoteMenuChoiceTest, MENU_CHOICES);
 
 /// The steps of one game, in order; a deactivation comes after the step named.
 enum class Moment { Intro, Instructions, Writing, Dragging, Passed, End };
@@ -113,26 +98,11 @@ struct NoteDeactivationTest : NoteTest, ::testing::WithParamInterface<Moment> {
 // Deactivated at any moment and back, the game opens its menu only while it runs, and still plays to its win.
 TEST_P(NoteDeactivationTest, TheGameGoesOnToItsWin) {
     play("note_1");
-    const Moment at = GetParam();
-    for (int step = 0; step <= static_cast<int>(Moment::End); ++step) {
-        const auto moment = static_cast<Moment>(step);
-        reach(moment);
-        if (HasFatalFailure()) {
-            return;
-        }
-        if (moment != at) {
-            continue;
-        }
-        postOnHub(EventGame::PAUSE_GAME);
-        runFor(3000);
-        postOnHub(EventGame::RESUME_GAME);
-        runFor(100);
-        const bool running = moment >= Moment::Writing;
-        EXPECT_EQ(static_cast<bool>(player.find("continuer")), running) << "the menu opens while the game runs";
-        if (running) {
-            ASSERT_TRUE(player.tap("continuer"));
-            ASSERT_TRUE(player.waitGone("continuer"));
-        }
+    deactivateAt(
+        GetParam(), Moment::End, [this](Moment moment) { reach(moment); },
+        [](Moment moment) { return moment >= Moment::Writing; });
+    if (HasFatalFailure()) {
+        return;
     }
     EXPECT_EQ(sent, std::vector<std::string>{EventClient::NEXT_GAME});
     EXPECT_TRUE(CScoreClient::getInstance().win);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/minigames/common/KindArt.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/load/Loader.hpp"
@@ -22,7 +23,6 @@ using runtime::DisplayObjectContainer;
 using runtime::MovieClip;
 using runtime::Rect;
 
-constexpr const char* FOLDER = "MJ/runner/";
 constexpr double GAME_FPS = 30;
 // What a 4:3 screen shows of the design screen, and the widest one (19.5:9).
 constexpr double NARROW_RIGHT = 1212;
@@ -38,38 +38,9 @@ constexpr double MIN_WINDOW_SECONDS = 0.2;
 const std::vector<std::string> OBSTACLES = {"PROPS_PLOT", "PROPS_SEWERS", "PROPS_TRASHCAN"};
 
 /// Loads the runner's game library through the real loader, as the controller does.
-struct RunnerArtTest : ::testing::Test, headless::Stepping {
-    std::shared_ptr<runtime::Object> owner = std::make_shared<runtime::Object>();
-    pugi::xml_document rules;
-    std::shared_ptr<runtime::LoadedLibrary> game;
+struct RunnerArtTest : KindArt {
+    RunnerArtTest() : KindArt("runner") {}
 
-    void SetUp() override {
-        ASSERT_TRUE(rules.load_string(platform.files().readAsset(std::string(FOLDER) + "rules.xml").c_str()));
-        std::optional<runtime::LoadResult> result;
-        const std::string path =
-            std::string(FOLDER) + rules.child("data").child("rules").child("common").attribute("game_swf").as_string();
-        runtime.loader().load(path, runtime::LoadKind::Library, *owner,
-                              [&](const runtime::LoadResult& done) { result = done; });
-        ASSERT_TRUE(runUntil([&] { return result.has_value(); }));
-        ASSERT_TRUE(result->success) << result->error;
-        game = result->library;
-    }
-    runtime::ClassDomain& domain() { return runtime.loader().domains().domain("current_domain"); }
-    std::shared_ptr<MovieClip> make(const std::string& name) {
-        auto made = std::dynamic_pointer_cast<MovieClip>(domain().create(name));
-        EXPECT_TRUE(made) << name;
-        return made;
-    }
-    std::shared_ptr<MovieClip> gameClip() {
-        return std::dynamic_pointer_cast<DisplayObjectContainer>(game->content())->child<MovieClip>("mj");
-    }
-    std::map<std::string, std::string> variables(pugi::xml_node rule) const {
-        std::map<std::string, std::string> found;
-        for (auto variable : rule.child("variables").children("variable")) {
-            found[variable.first_attribute().name()] = variable.first_attribute().value();
-        }
-        return found;
-    }
     static std::vector<std::string> split(const std::string& list) {
         std::vector<std::string> items;
         for (std::size_t from = 0, to = 0; to != std::string::npos; from = to + 1) {
@@ -327,31 +298,10 @@ TEST_F(RunnerArtTest, EveryObstacleCanBeSeenAndJumpedAtEverySpeed) {
 }
 
 TEST_F(RunnerArtTest, EveryRuleHasItsCinematicsOfTwoToFourSecondsAndTheirCues) {
-    constexpr int CINEMATIC_FPS = 12;
-    for (auto rule : rules.child("data").child("rules").children("rule")) {
+    for (const auto rule : ruleNodes()) {
         SCOPED_TRACE(rule.attribute("id").as_string());
-        std::optional<runtime::LoadResult> result;
-        runtime.loader().load(std::string(FOLDER) + rule.attribute("cine_swf").as_string(), runtime::LoadKind::Library,
-                              *owner, [&](const runtime::LoadResult& done) { result = done; });
-        ASSERT_TRUE(runUntil([&] { return result.has_value(); }));
-        ASSERT_TRUE(result->success) << result->error;
-        for (const char* which : {"cineIntro", "cineWin", "cineLose"}) {
-            const std::string name = rule.attribute(which).as_string();
-            const auto clip = std::dynamic_pointer_cast<MovieClip>(result->library->create(name));
-            ASSERT_TRUE(clip) << name;
-            EXPECT_TRUE(clip->totalFrames() >= 2 * CINEMATIC_FPS && clip->totalFrames() <= 4 * CINEMATIC_FPS) << name;
-        }
-        std::set<std::string> cues;
-        for (auto cue : rule.child("soundCine").children("sound")) {
-            std::string file = cue.attribute("name").as_string();
-            cues.insert(cue.attribute("cine").as_string());
-            ASSERT_TRUE(file.ends_with(".mp3")) << file;
-            file.resize(file.size() - 4);
-            const auto path = domain().soundFile(file);
-            ASSERT_TRUE(path) << file;
-            EXPECT_TRUE(headless::soundFileLength(platform.files().locateAsset(*path))) << file;
-        }
-        EXPECT_EQ(cues, (std::set<std::string>{"cineIntro", "cineWin", "cineLose"}));
+        EXPECT_EQ(checkCinematics(rule),
+                  (std::map<std::string, int>{{"cineIntro", 1}, {"cineWin", 1}, {"cineLose", 1}}));
     }
 }
 

@@ -10,8 +10,10 @@
 #include "client/GameFixture.hpp"
 #include "client/config/EventClient.hpp"
 #include "client/minigames/CMiniGameKinds.hpp"
+#include "client/minigames/common/KindTest.hpp"
 #include "client/minigames/runner/CGameplayRunner.hpp"
 #include "client/minigames/runner/CRunnerProps.hpp"
+#include "client/minigames/runner/RunnerPilot.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/rules/CRunnerRulesData.hpp"
 #include "plime/events/EventGame.hpp"
@@ -21,99 +23,26 @@ namespace client {
 
 /// The runner as the day plays it: the real controller, the shipped rules and libraries, and a scripted player
 /// who taps the screen, on the virtual clock.
-struct RunnerTest : GameTest {
-    /// How the player meets each item: jump over obstacles and greet friends, or the opposite.
-    enum class Plan { Perfect, HitEverything, JumpEverything };
+struct RunnerTest : KindTest<CRunnerRulesData> {
+    RunnerTest() : KindTest("runner") {}
+    explicit RunnerTest(const std::vector<std::string>& folders) : KindTest("runner", folders) {}
 
-    static constexpr runtime::Point JUMP_TAP = {700, 300};
+    using Plan = RunnerPilot::Plan;
+    static constexpr runtime::Point JUMP_TAP = RunnerPilot::JUMP_TAP;
 
-    void SetUp() override {
-        GameTest::SetUp();
-        load({"sound/sound_common.clips"});
-        startDay();
-    }
-    void TearDown() override {
-        if (controller) {
-            controller->dispose();
-        }
-        GameTest::TearDown();
-    }
-
-    void play(const std::string& id) {
-        rule = readRule(id);
-        controller = CMiniGameKinds::make("runner");
-        ASSERT_TRUE(controller);
-        for (const char* type : {EventClient::NEXT_GAME, plime::EventGame::REPLAY_GAME, plime::EventGame::CLOSE_GAME}) {
-            controller->addEventListener(type, *controller, [this, type](runtime::Event&) { sent.push_back(type); });
-        }
-        controller->addEventListener(plime::EventGame::INITIALISED, *controller, [this](runtime::Event&) {
-            controller->view()->addEventListener(plime::EventGame::END_GAME, *controller,
-                                                 [this](runtime::Event&) { ++ended; });
-            plime::CLayerManager::getInstance().addChild(controller, Constants::LAYER_GAME);
-            controller->start();
-        });
-        controller->init("runner", id);
-    }
-    std::shared_ptr<CRunnerRulesData> readRule(const std::string& id) {
-        pugi::xml_document document;
-        EXPECT_TRUE(document.load_string(platform.files().readAsset("MJ/runner/rules.xml").c_str()));
-        const auto node = document.child("data").child("rules").find_child_by_attribute("rule", "id", id.c_str());
-        EXPECT_TRUE(node) << id;
-        return std::make_shared<CRunnerRulesData>(node);
-    }
+    RunnerPilot pilot() { return RunnerPilot(*this, player, controller); }
+    CGameplayRunner& view() { return pilot().view(); }
+    std::shared_ptr<CRunnerProps> item() { return pilot().item(); }
+    std::shared_ptr<runtime::MovieClip> character() { return pilot().character(); }
+    std::optional<runtime::Rect> runBox() { return pilot().runBox(); }
+    bool steer(Plan plan) { return pilot().steer(plan); }
 
     /// Past the intro and the instruction panel, to the first item on the road.
     void reachRoad() {
-        ASSERT_TRUE(player.waitShown("start_panel", 10000));
-        runFor(1000);
-        player.tapAt({700, 384});
+        skipPanel();
         ASSERT_TRUE(runUntil([&] { return item() != nullptr; }, 5000));
     }
 
-    CGameplayRunner& view() const { return static_cast<CGameplayRunner&>(*controller->view()); }
-    /// The item on the road, or null.
-    std::shared_ptr<CRunnerProps> item() const {
-        for (const char* name : {"spawn_props", "spawn_npc"}) {
-            const auto container = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(player.find(name));
-            if (container && container->numChildren() > 0) {
-                return std::dynamic_pointer_cast<CRunnerProps>(container->getChildAt(0));
-            }
-        }
-        return nullptr;
-    }
-    std::shared_ptr<runtime::MovieClip> character() const {
-        return std::dynamic_pointer_cast<runtime::MovieClip>(player.find("character_container"));
-    }
-    /// The runner's box while it runs, on the stage.
-    std::optional<runtime::Rect> runBox() const {
-        const auto runner = character();
-        const auto pose = runner ? std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(
-                                       runner->getChildByName("character_run_0" + view().currentRun().substr(3)))
-                                 : nullptr;
-        if (!pose) {
-            return std::nullopt;
-        }
-        return pose->child("collision_box")->getBounds(nullptr);
-    }
-    /// Taps when the item of the plan's choosing is a few frames from the runner. True on a tap.
-    bool steer(Plan plan) {
-        const auto coming = item();
-        const auto runner = runBox();
-        if (!coming || coming->collision || coming->checkState || !runner) {
-            return false;
-        }
-        const bool jump = plan == Plan::JumpEverything || (plan == Plan::Perfect && !coming->isFriend());
-        if (!jump) {
-            return false;
-        }
-        const auto box = coming->collisionBox()->getBounds(nullptr);
-        const double gap = box.x - runner->right();
-        if (gap > 0 && gap <= LEAD_FRAMES * view().speedProps() * coming->parent()->scaleX()) {
-            player.tapAt(JUMP_TAP);
-            return true;
-        }
-        return false;
-    }
     /// Plays the road to its end by the plan; false when the game did not end in time.
     bool runRoad(Plan plan, platform::Milliseconds limit = 40000) {
         return runUntil(
@@ -122,13 +51,6 @@ struct RunnerTest : GameTest {
                 return ended > 0;
             },
             limit);
-    }
-    int playing(const std::string& name) {
-        int count = 0;
-        for (const auto* sound : platform.audio().playing()) {
-            count += sound->name == name ? 1 : 0;
-        }
-        return count;
     }
     /// The runner's own sounds still playing: music, steps, jumps, crashes, greetings and the bus.
     std::vector<std::string> gameSoundsPlaying() {
@@ -143,13 +65,6 @@ struct RunnerTest : GameTest {
         return names;
     }
     std::int32_t variable(const char* name) const { return rule->intVariable(name); }
-
-    static constexpr double LEAD_FRAMES = 3;
-
-    std::shared_ptr<CCtrlMJ> controller;
-    std::shared_ptr<CRunnerRulesData> rule;
-    std::vector<std::string> sent;
-    int ended = 0;
 };
 
 } // namespace client

@@ -10,10 +10,6 @@ namespace {
 
 using plime::EventGame;
 
-void postOnHub(const char* type) {
-    plime::CEventManager::getInstance().dispatchEventWith(type);
-}
-
 int levelOf(const std::string& run) {
     return run.empty() ? 0 : run.back() - '0';
 }
@@ -146,15 +142,6 @@ TEST_F(RunnerTest, ThePauseMenuCoversTheRoadAndHoldsEverythingUntilContinued) {
     EXPECT_TRUE(CScoreClient::getInstance().win);
 }
 
-struct Choice {
-    const char* button;
-    const char* sent;
-};
-
-void PrintTo(const Choice& choice, std::ostream* out) {
-    *out << choice.button;
-}
-
 struct RunnerMenuChoiceTest : RunnerTest, ::testing::WithParamInterface<Choice> {};
 
 // With the last item on the road and the bus on its way, the menu's way out leaves nothing behind.
@@ -184,9 +171,7 @@ TEST_P(RunnerMenuChoiceTest, LeavesWithNoSoundNoBusAndNoClock) {
     EXPECT_EQ(ended, 0) << "neither the clock nor the bus outlives the game";
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, RunnerMenuChoiceTest,
-                         ::testing::Values(Choice{"recommencer", EventGame::REPLAY_GAME},
-                                           Choice{"retour", EventGame::CLOSE_GAME}));
+INSTANTIATE_TEST_SUITE_P(Menu, RunnerMenuChoiceTest, MENU_CHOICES);
 
 /// Steps of one game; a deactivation comes after the step named.
 enum class Moment { Intro, Instructions, Road, MidJump, Bus };
@@ -247,15 +232,9 @@ TEST_P(RunnerDeactivationTest, TheGameGoesOnToItsWin) {
             return;
         }
     }
-    postOnHub(EventGame::PAUSE_GAME);
-    runFor(3000);
-    postOnHub(EventGame::RESUME_GAME);
-    runFor(100);
     const bool running = at == Moment::Road || at == Moment::MidJump;
-    EXPECT_EQ(static_cast<bool>(player.find("continuer")), running) << "the menu opens while the game runs";
+    ASSERT_NO_FATAL_FAILURE(deactivateAndBack(running));
     if (running) {
-        ASSERT_TRUE(player.tap("continuer"));
-        ASSERT_TRUE(player.waitGone("continuer"));
         runFor(100);
         if (at == Moment::MidJump) {
             EXPECT_EQ(character()->currentLabel(), "jump") << "the cut jump plays on";
