@@ -106,9 +106,9 @@ std::string DesktopSharing::writePicture(const platform::SharePicture& picture) 
         picture.pixels.size() != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height)) {
         return {};
     }
-    const std::string path = (fs::path(runtimeFolder()) / ("mirtel-glimba-share-" + std::to_string(::getpid()) + "-" +
-                                                           std::to_string(++m_pictures) + ".png"))
-                                 .string();
+    std::string path = (fs::path(runtimeFolder()) / ("mirtel-glimba-share-" + std::to_string(::getpid()) + "-" +
+                                                     std::to_string(++m_pictures) + ".png"))
+                           .string();
     std::vector<std::uint32_t> pixels(picture.pixels);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, picture.width, picture.height,

@@ -24,6 +24,7 @@ bool Spawner::spawn(const std::vector<std::string>& arguments, pid_t& child) {
     }
     std::vector<std::string> copies(arguments);
     std::vector<char*> argv;
+    argv.reserve(copies.size() + 1);
     for (std::string& argument : copies) {
         argv.push_back(argument.data());
     }
