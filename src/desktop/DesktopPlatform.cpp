@@ -28,7 +28,7 @@ namespace {
 std::string accountName() {
     if (const passwd* account = ::getpwuid(::getuid()); account != nullptr) {
         const std::string full = account->pw_gecos != nullptr ? account->pw_gecos : "";
-        const std::string name = full.substr(0, full.find(','));
+        std::string name = full.substr(0, full.find(','));
         if (!name.empty()) {
             return name;
         }

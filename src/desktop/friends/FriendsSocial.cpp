@@ -87,16 +87,15 @@ void FriendsSocial::emit(SocialEvent event) {
 }
 
 void FriendsSocial::answerLater(Answer answer, std::function<void(const SocialAnswer&)> onAnswer) {
-    m_services.post(
-        [this, alive = std::weak_ptr<bool>(m_alive), answer = std::move(answer), onAnswer = std::move(onAnswer)] {
-            if (alive.expired()) {
-                return;
-            }
-            const SocialAnswer answered = answer();
-            if (onAnswer) {
-                onAnswer(answered);
-            }
-        });
+    m_services.post([alive = std::weak_ptr<bool>(m_alive), answer = std::move(answer), onAnswer = std::move(onAnswer)] {
+        if (alive.expired()) {
+            return;
+        }
+        const SocialAnswer answered = answer();
+        if (onAnswer) {
+            onAnswer(answered);
+        }
+    });
 }
 
 void FriendsSocial::login(std::string_view readPermissions) {

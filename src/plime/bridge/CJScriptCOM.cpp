@@ -36,6 +36,7 @@ std::string CJScriptCOM::pageFunction(const std::string& member) {
 void CJScriptCOM::callPage(const std::string& member, const std::vector<nlohmann::json>& arguments) {
     if (platform::Page* host = page()) {
         std::vector<std::string> texts;
+        texts.reserve(arguments.size());
         for (const auto& argument : arguments) {
             texts.push_back(jsonText(argument));
         }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "client/config/Constants.hpp"
 #include "client/minigames/simon/CGameplaySimon.hpp"
 #include "client/rules/CSimonRulesData.hpp"
@@ -66,7 +68,7 @@ std::optional<std::string> wrongScene(const std::string& bg, const std::vector<i
     }
     for (const auto& name : sceneNames(shown, armed)) {
         if (!scene->getChildByName(name)) {
-            return "the scene " + bg + " has no " + name;
+            return fmt::format("the scene {} has no {}", bg, name);
         }
     }
     return std::nullopt;
