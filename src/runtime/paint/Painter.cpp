@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "runtime/display/DisplayObjectContainer.hpp"
 #include "runtime/display/Stage.hpp"
@@ -174,7 +175,13 @@ void Painter::collectGroup(const DisplayObject& object, const Matrix& toTarget, 
     if (!group.image || group.look != look) {
         ++m_counters.groupsRendered;
         Image picture(bounds.width, bounds.height);
-        composite(picture, shiftedBy(content.items, -bounds.x, -bounds.y), PixelClip::of(bounds.width, bounds.height));
+        std::vector<Item> parts = shiftedBy(content.items, -bounds.x, -bounds.y);
+        for (auto& item : parts) {
+            if (!item.color.isAlphaOnly()) {
+                applyColors(item);
+            }
+        }
+        composite(picture, parts, PixelClip::of(bounds.width, bounds.height));
         if (object.mask()) {
             Image mask(bounds.width, bounds.height);
             composite(mask, shiftedBy(stencil.items, -bounds.x, -bounds.y), PixelClip::of(bounds.width, bounds.height));
@@ -224,7 +231,7 @@ void Painter::composite(const PixelView& target, std::span<const Item> items, co
     }
 }
 
-void Painter::applyColors(Item& item, std::unordered_map<std::uint64_t, Recoloured>& recoloured) const {
+void Painter::applyColors(Item& item) {
     const double alpha = item.color.alphaMultiplier;
     ColorTransform color = item.color;
     color.alphaMultiplier = 1;
@@ -236,7 +243,7 @@ void Painter::applyColors(Item& item, std::unordered_map<std::uint64_t, Recolour
     } else {
         item.image = std::make_shared<const Image>(transformColors(*item.image, color));
     }
-    recoloured[item.serial] = Recoloured{source, color, item.image};
+    m_recolouredNow[item.serial] = Recoloured{source, color, item.image};
     // Offsets may have changed what is transparent.
     item.ink = nullptr;
     item.color = ColorTransform{};
@@ -347,14 +354,13 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
         it = m_painted.contains(it->first) ? std::next(it) : m_groups.erase(it);
     }
 
-    std::unordered_map<std::uint64_t, Recoloured> recoloured;
     for (auto& item : walk.items) {
         if (!item.color.isAlphaOnly() &&
             std::any_of(regions.begin(), regions.end(), [&](const PixelClip& r) { return meet(item.bounds, r); })) {
-            applyColors(item, recoloured);
+            applyColors(item);
         }
     }
-    m_recoloured = std::move(recoloured);
+    m_recoloured = std::exchange(m_recolouredNow, {});
     const std::vector<Item> items = overBase(walk.items, looks, stable, canvas.size);
     // Composited straight into the canvas, which keeps the last frame.
     const PixelView target(canvas);

@@ -79,9 +79,9 @@ private:
         ColorTransform color;
         std::shared_ptr<const Image> image;
     };
-    /// Recolours its image once, so that the strips it is painted in need not each do it; what it made goes in
-    /// `recoloured`.
-    void applyColors(Item& item, std::unordered_map<std::uint64_t, Recoloured>& recoloured) const;
+    /// Recolours its image once, so that the strips it is painted in need not each do it, and keeps what it made
+    /// for the next frame.
+    void applyColors(Item& item);
     /// Placed so that it could hide all of the region: unturned, at whole pixels, unfaded, covering it.
     static bool mayHide(const Item& item, const PixelClip& region);
     /// It alone shows in all of the strip, which it may hide: it is opaque there.
@@ -96,7 +96,9 @@ private:
     BaseLayer m_base;
     std::unordered_map<std::uint64_t, Item> m_painted;
     std::unordered_map<std::uint64_t, Group> m_groups;
+    /// Recoloured on the last frame, and on this one so far.
     std::unordered_map<std::uint64_t, Recoloured> m_recoloured;
+    std::unordered_map<std::uint64_t, Recoloured> m_recolouredNow;
     std::uint64_t m_changes = ~std::uint64_t{0};
     platform::Size m_canvasSize;
     std::uint32_t m_background = 0xFF000000;
