@@ -51,6 +51,9 @@ public:
     LoopbackHttp& http() override { return m_http; }
     platform::System& system() override { return m_device.system(); }
     platform::Analytics& analytics() override { return m_device.analytics(); }
+    platform::Social& social() override { return m_device.social(); }
+    platform::Sharing& sharing() override { return m_device.sharing(); }
+    platform::Reminders& reminders() override { return m_device.reminders(); }
 
 private:
     headless::HeadlessPlatform m_device;

@@ -1,11 +1,14 @@
 #include "GameWalk.hpp"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -57,6 +60,8 @@ constexpr platform::Milliseconds GAME_LIMIT = 180000;
 constexpr platform::Milliseconds PANEL_SETTLES = 1000;
 /// How long the agenda and the menu are looked at before the next tap.
 constexpr platform::Milliseconds LOOK = 2000;
+/// A large class sharing one friends folder.
+constexpr int FRIENDS = 200;
 /// A mission's circle shows its item whole on this frame of its zone.
 constexpr int SHOWN_FRAME = 7;
 /// The score gauge fills for a while before its button comes.
@@ -129,6 +134,7 @@ void GameWalk::play() {
     }
     launch();
     runFor(LOOK);
+    visitFriends();
     tap("lecture");
     runUntil([&] { return game()->menuDays() && game()->menuDays()->parent(); }, "the agenda");
     runFor(LOOK);
@@ -143,6 +149,30 @@ void GameWalk::play() {
     }
     m_otherThreads =
         (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore) - (threadMilliseconds() - threadBefore);
+}
+
+void GameWalk::visitFriends() {
+    m_kind = "menu";
+    m_phase = "leaderboard";
+    const std::filesystem::path folder = m_world.platform.social().folder();
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < FRIENDS; ++i) {
+        std::ofstream(folder / fmt::format("friend{}.json", i))
+            << fmt::format(R"({{"name": "Friend {}", "score": {}}})", i, i * 37 % 5000);
+    }
+    tap("leader");
+    waitFor("bt_fb_connect");
+    runFor(PANEL_SETTLES);
+    tap("bt_fb_connect");
+    waitFor("bt_valid");
+    runFor(PANEL_SETTLES);
+    tap("bt_valid");
+    runFor(PANEL_SETTLES);
+    tap("leader");
+    waitFor("top_5");
+    runFor(LOOK);
+    tap("bt_back");
+    runFor(LOOK);
 }
 
 void GameWalk::launch() {

@@ -53,6 +53,8 @@ public:
 
 private:
     void launch();
+    /// Logs in over a folder of FRIENDS players and looks at the leaderboard.
+    void visitFriends();
     void openDays();
     void playDay(int day);
     void playAlarmClock();

@@ -7,6 +7,7 @@
 #include "client/config/Constants.hpp"
 #include "client/minigames/alarm_clock/CCtrlAlarmClock.hpp"
 #include "client/minigames/balance/CCtrlBalance.hpp"
+#include "client/minigames/boost/CCtrlBoost.hpp"
 #include "client/minigames/calm/CCtrlCalm.hpp"
 #include "client/minigames/miam/CCtrlMiam.hpp"
 #include "client/minigames/mission/CCtrlMission.hpp"
@@ -30,6 +31,7 @@ const std::map<std::string, Maker, std::less<>>& kinds() {
         {CCtrlAlarmClock::KIND, maker<CCtrlAlarmClock>()},
         {Constants::BALANCE, maker<CCtrlBalance>()},
         {Constants::MISSION, maker<CCtrlMission>()},
+        {Constants::BOOST, maker<CCtrlBoost>()},
         {CCtrlMiam::KIND, maker<CCtrlMiam>()},
         {Constants::NOTE, maker<CCtrlNote>()},
         {Constants::RUNNER, maker<CCtrlRunner>()},

@@ -30,6 +30,10 @@ struct DayPlaythroughTest : plime::PlimeTest, headless::Stepping, ::testing::Wit
 
     void SetUp() override {
         platform.system().setLaunchParameters({{"debug", "true"}});
+        // A device with a microphone and an accelerometer, held level: calm by breath, balance by tilt.
+        platform.microphone().setAvailable(true);
+        platform.tilt().setSupported(true);
+        player.tilt(0, 1);
         plime::CDebug::setErrorWatch([](std::string_view line) { ADD_FAILURE() << line; });
     }
     void TearDown() override {
@@ -107,7 +111,7 @@ TEST_P(DayPlaythroughTest, EveryGameWonWellEarnsThreeStars) {
         << CScoreClient::getInstance().scoreTotal << " points; " << summary;
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, DayPlaythroughTest, ::testing::Values(1, 4, 7));
+INSTANTIATE_TEST_SUITE_P(Days, DayPlaythroughTest, ::testing::Values(1, 3, 4, 6, 7, 9));
 
 } // namespace
 } // namespace client

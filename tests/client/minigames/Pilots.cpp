@@ -3,11 +3,14 @@
 #include <string>
 
 #include "client/minigames/alarm_clock/AlarmClockPilot.hpp"
+#include "client/minigames/balance/BalancePilot.hpp"
+#include "client/minigames/calm/CalmPilot.hpp"
 #include "client/minigames/common/Pilot.hpp"
 #include "client/minigames/miam/MiamPilot.hpp"
 #include "client/minigames/mission/MissionPilot.hpp"
 #include "client/minigames/note/NotePilot.hpp"
 #include "client/minigames/runner/RunnerPilot.hpp"
+#include "client/minigames/simon/SimonPilot.hpp"
 
 namespace client {
 namespace {
@@ -27,6 +30,9 @@ const std::map<std::string, Maker, std::less<>>& makers() {
         {"runner", &make<RunnerPilot>},
         {"note", &make<NotePilot>},
         {"miam", &make<MiamPilot>},
+        {"calm", &make<CalmPilot>},
+        {"balance", &make<BalancePilot>},
+        {"simon", &make<SimonPilot>},
     };
     return table;
 }

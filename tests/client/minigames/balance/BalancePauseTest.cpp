@@ -41,11 +41,7 @@ TEST_P(BalanceMenuChoiceTest, LeavesWithNoSoundNoReadingAndNoClock) {
     runFor(READING_MS);
     holdStill();
     ASSERT_EQ(playing("COEUR_ANIM_2"), 1);
-    ASSERT_TRUE(player.tap("pause"));
-    ASSERT_TRUE(player.tap(GetParam().button));
-    ASSERT_TRUE(runUntil([&] { return !sent.empty(); }, 2000));
-    EXPECT_EQ(sent, std::vector<std::string>{GetParam().sent});
-    EXPECT_FALSE(player.find("MENU_PAUSE"));
+    ASSERT_NO_FATAL_FAILURE(leaveByMenu(GetParam()));
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
     EXPECT_EQ(platform.tilt().openSensors(), 0);
     runFor((budget() + 2) * 1000.0);

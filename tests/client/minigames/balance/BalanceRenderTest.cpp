@@ -16,13 +16,7 @@ TEST_P(BalanceRenderTest, ThePlankAtItsSteepestFitsTheNarrowestScreen) {
     runFor(READING_MS);
     ASSERT_NEAR(plank()->rotation(), -28, 1e-9);
     ASSERT_EQ(ended, 0);
-    for (const char* name : {"balance", "balance/player", "balance/props_1"}) {
-        const runtime::Rect box = player.find(name)->getBounds(&runtime.stage());
-        EXPECT_GE(box.x, NARROW_LEFT) << name;
-        EXPECT_LE(box.right(), NARROW_RIGHT) << name;
-        EXPECT_GE(box.y, 0) << name;
-        EXPECT_LE(box.bottom(), DESIGN_HEIGHT) << name;
-    }
+    expectWithinNarrowScreen({"balance", "balance/player", "balance/props_1"});
     renderScreens(GetParam());
 }
 

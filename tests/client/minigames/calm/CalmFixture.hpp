@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/config/Settings.hpp"
+#include "client/minigames/calm/CalmPilot.hpp"
 #include "client/minigames/common/KindTest.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/rules/CPlainRulesData.hpp"
@@ -23,24 +24,19 @@ struct CalmTest : KindTest<CCalmRulesData> {
     CalmTest() : KindTest("calm") {}
     explicit CalmTest(const std::vector<std::string>& folders) : KindTest("calm", folders) {}
 
-    /// Where a finger holds the touch surface: clear of the heart, the circle and the HUD.
-    static constexpr runtime::Point HOLD{700, 700};
-    static constexpr int FINGER = 7;
-    static constexpr double BREATH = 40;
-    static constexpr int OPEN_FRAME = 12;
+    static constexpr runtime::Point HOLD = CalmPilot::HOLD;
+    static constexpr int OPEN_FRAME = CalmPilot::OPEN_FRAME;
 
     void withMicrophone() {
         platform.microphone().setAvailable(true);
         plime::Factory::getSingleton<Settings>("Settings")->MICROPHONE = true;
     }
-    /// Answers the microphone question once it is open: its buttons listen from its open frame on.
-    void answer(const char* button) {
-        ASSERT_TRUE(player.waitShown("mic_popup/popup", 10000));
-        const auto popup = std::dynamic_pointer_cast<runtime::MovieClip>(player.find("mic_popup"));
-        ASSERT_TRUE(runUntil([&] { return popup->currentFrame() == OPEN_FRAME; }));
-        ASSERT_TRUE(player.tap(std::string("mic_popup/") + button));
-        ASSERT_TRUE(player.waitGone("mic_popup/popup"));
+    void play(const std::string& id) {
+        KindTest::play(id);
+        m_pilot = std::make_unique<CalmPilot>(*this, player, controller);
     }
+    CalmPilot& pilot() { return *m_pilot; }
+    void answer(const char* button) { pilot().answer(button); }
     /// Plays the rule to its first moment of play, answering yes to the microphone when `byBreath`.
     void playBy(const std::string& id, bool byBreath) {
         if (byBreath) {
@@ -49,82 +45,32 @@ struct CalmTest : KindTest<CCalmRulesData> {
         play(id);
         if (byBreath) {
             ASSERT_NO_FATAL_FAILURE(answer("bt_2"));
-            breatheToPlay();
+            pilot().breatheToPlay();
         }
         ASSERT_NO_FATAL_FAILURE(reachPlay());
     }
-    /// Past the instructions, with the input armed and the clock running.
-    void reachPlay() {
-        ASSERT_NO_FATAL_FAILURE(skipPanel());
-        ASSERT_NO_FATAL_FAILURE(takeParts());
-    }
-    /// Finds the circle and the heart.
-    void takeParts() {
-        m_circle = std::dynamic_pointer_cast<runtime::MovieClip>(player.find("indicator_cont/indicator"));
-        ASSERT_TRUE(m_circle);
-        m_heart = std::dynamic_pointer_cast<runtime::MovieClip>(player.find("character"));
-        ASSERT_TRUE(m_heart);
-    }
-    double scale() const { return m_circle->scaleX(); }
-    const std::shared_ptr<runtime::MovieClip>& circle() const { return m_circle; }
-
-    /// Grows the circle (a finger down, or a breath in microphone mode) or lets it shrink.
-    void grow(bool on) {
-        if (m_microphone) {
-            platform.microphone().setLevels(headless::Timed<double>(on ? BREATH : 0.0));
-            return;
-        }
-        if (on == m_down) {
-            return;
-        }
-        m_down = on;
-        if (on) {
-            platform.input().after(0).touchBegin(FINGER, HOLD.x, HOLD.y);
-        } else {
-            platform.input().after(0).touchEnd(FINGER, HOLD.x, HOLD.y);
-        }
-    }
-    /// Plays by breath from now on rather than by touch.
-    void breatheToPlay() { m_microphone = true; }
-    /// Keeps the circle between `low` and `high`, as a player who watches it does, until `done` holds or the game
-    /// ends; false when neither came within `limit`.
+    void reachPlay() { pilot().reachPlay(); }
+    void takeParts() { pilot().takeParts(); }
+    double scale() { return pilot().scale(); }
+    const std::shared_ptr<runtime::MovieClip>& circle() { return pilot().circle(); }
+    void grow(bool on) { pilot().grow(on); }
+    void breatheToPlay() { pilot().breatheToPlay(); }
     bool steerUntil(double low, double high, const std::function<bool()>& done, platform::Milliseconds limit = 30000) {
-        return runUntil(
-            [&] {
-                if (scale() < low) {
-                    grow(true);
-                } else if (scale() > high) {
-                    grow(false);
-                }
-                return ended > 0 || done();
-            },
-            limit);
+        return pilot().steerUntil(low, high, done, limit);
     }
-    /// The same for `ms` at most.
-    void steer(double low, double high, platform::Milliseconds ms) {
-        const platform::Milliseconds until = platform.clock().now() + ms;
-        steerUntil(
-            low, high, [&] { return platform.clock().now() >= until; }, ms + 1000);
-    }
-    /// Steers into [low, high] and returns once the circle is there.
-    bool steerInto(double low, double high) {
-        return runUntil([&] {
-            const double now = scale();
-            grow(now < (low + high) / 2);
-            return now >= low && now <= high;
-        });
-    }
-    void letGo() { grow(false); }
+    void steer(double low, double high, platform::Milliseconds ms) { pilot().steer(low, high, ms); }
+    bool steerInto(double low, double high) { return pilot().steerInto(low, high); }
+    void letGo() { pilot().letGo(); }
     /// Steers in band 1 until the winning interval and gives the seconds left then, which the win scores.
     std::int32_t steerToTheWinningInterval() {
-        EXPECT_TRUE(steerUntil(0.40, 0.44, [&] { return plays("BULLE_PHYSIC") > 0; }));
+        EXPECT_TRUE(steerUntil(CalmPilot::BAND_LOW, CalmPilot::BAND_HIGH, [&] { return plays("BULLE_PHYSIC") > 0; }));
         return secondsLeft();
     }
 
     /// The state children of the heart that show, even once the game has left the screen.
     std::vector<std::string> statesShown() const {
         std::vector<std::string> shown;
-        const auto& heart = m_heart;
+        const auto& heart = m_pilot->heart();
         for (const char* suffix : {"", "_disco"}) {
             for (int state = 0; state <= 3; ++state) {
                 const std::string name = "state_" + std::to_string(state) + suffix;
@@ -141,10 +87,7 @@ struct CalmTest : KindTest<CCalmRulesData> {
     }
 
 private:
-    std::shared_ptr<runtime::MovieClip> m_circle;
-    std::shared_ptr<runtime::MovieClip> m_heart;
-    bool m_down = false;
-    bool m_microphone = false;
+    std::unique_ptr<CalmPilot> m_pilot;
 };
 
 } // namespace client

@@ -14,13 +14,7 @@ TEST_P(CalmRenderTest, WhatIsTouchedAndWatchedFitsTheNarrowestScreen) {
     ASSERT_NO_FATAL_FAILURE(reachPlay());
     ASSERT_TRUE(steerInto(0.55, 0.62));
     steer(0.55, 0.62, 4000);
-    for (const char* name : {"bt_empty", "indicator_cont"}) {
-        const runtime::Rect box = player.find(name)->getBounds(&runtime.stage());
-        EXPECT_GE(box.x, NARROW_LEFT) << name;
-        EXPECT_LE(box.right(), NARROW_RIGHT) << name;
-        EXPECT_GE(box.y, 0) << name;
-        EXPECT_LE(box.bottom(), DESIGN_HEIGHT) << name;
-    }
+    expectWithinNarrowScreen({"bt_empty", "indicator_cont"});
     renderScreens(GetParam());
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/minigames/common/KindTest.hpp"
-#include "client/minigames/simon/CGameplaySimon.hpp"
+#include "client/minigames/simon/SimonPilot.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/rules/CSimonRulesData.hpp"
 #include "runtime/display/MovieClip.hpp"
@@ -17,15 +17,18 @@ namespace client {
 /// The sequence game as the day plays it: the real controller, the shipped rules and libraries, and the scripted
 /// player's fingers, on the virtual clock.
 struct SimonTest : KindTest<CSimonRulesData> {
-    /// Long enough for any demonstration, with the wait after a mistake.
-    static constexpr double DEMONSTRATION_LIMIT_MS = 8000;
+    static constexpr double DEMONSTRATION_LIMIT_MS = SimonPilot::DEMONSTRATION_LIMIT_MS;
 
     SimonTest() : KindTest("simon") {}
     explicit SimonTest(const std::vector<std::string>& folders) : KindTest("simon", folders) {}
 
-    CGameplaySimon& view() const { return dynamic_cast<CGameplaySimon&>(*controller->view()); }
-    /// The step `step` of the game's sequence, as a character number.
-    int step(std::size_t step) const { return std::stoi(view().sequence().at(step)); }
+    void play(const std::string& id) {
+        KindTest::play(id);
+        m_pilot = std::make_unique<SimonPilot>(*this, player, controller);
+    }
+    SimonPilot& pilot() const { return *m_pilot; }
+    CGameplaySimon& view() const { return pilot().view(); }
+    int step(std::size_t at) const { return pilot().step(at); }
     /// A character that is not the step's.
     int wrongFor(std::size_t at) const { return step(at) % rule->intVariable("nbPersosActive") + 1; }
 
@@ -34,18 +37,10 @@ struct SimonTest : KindTest<CSimonRulesData> {
         play(id);
         ASSERT_NO_FATAL_FAILURE(skipPanel());
     }
-    /// Lets the demonstration play until the player's turn.
-    void waitTurn() {
-        ASSERT_TRUE(runUntil([&] { return view().buttonsArmed(); }, DEMONSTRATION_LIMIT_MS)) << "the turn comes";
-    }
-    void tapCharacter(int n) { ASSERT_TRUE(player.tap("bt_" + std::to_string(n))); }
-    /// Taps the steps from `from` up to `to` (excluded) of the sequence.
-    void tapSteps(std::size_t from, std::size_t to) {
-        for (std::size_t at = from; at < to; ++at) {
-            ASSERT_NO_FATAL_FAILURE(tapCharacter(step(at)));
-        }
-    }
-    void tapSequence() { tapSteps(0, view().sequence().size()); }
+    void waitTurn() { pilot().waitTurn(); }
+    void tapCharacter(int n) { pilot().tapCharacter(n); }
+    void tapSteps(std::size_t from, std::size_t to) { pilot().tapSteps(from, to); }
+    void tapSequence() { pilot().tapSequence(); }
     /// Taps `at` correct steps then a wrong one.
     void missAt(std::size_t at) {
         ASSERT_NO_FATAL_FAILURE(tapSteps(0, at));
@@ -74,6 +69,9 @@ struct SimonTest : KindTest<CSimonRulesData> {
     }
     /// The game's own sounds still playing, cinematic cues and shared sounds aside.
     std::vector<std::string> gameSoundsPlaying() { return playingWithPrefix({"MUSIQUE_boucle_SIMON_", "SIMON_"}); }
+
+private:
+    std::unique_ptr<SimonPilot> m_pilot;
 };
 
 } // namespace client
