@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "runtime/display/Stage.hpp"
 #include "runtime/events/Event.hpp"
 #include "runtime/paint/Painter.hpp"
+#include "support/PngFile.hpp"
 
 namespace bench {
 namespace {
@@ -388,6 +390,21 @@ void GameWalk::step() {
                          double(painted - m_paintedBefore) / (double(canvas.size.width) * canvas.size.height)});
     m_paintedBefore = painted;
     m_between = 0;
+    snapshot(screen);
+}
+
+void GameWalk::snapshot(const std::string& screen) {
+    // Entries and fades are over by a screen's twentieth frame or so; later frames show it at rest.
+    constexpr std::array<int, 5> SHOWN = {1, 4, 8, 16, 32};
+    const int frame = ++m_screenFrames[screen];
+    if (m_snapshots.empty() || std::find(SHOWN.begin(), SHOWN.end(), frame) == SHOWN.end()) {
+        return;
+    }
+    std::string name = screen;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == ' ' || c == ':'; }, '_');
+    headless::writePng(m_world.platform.screen().snapshot(),
+                       m_snapshots + "/" + name + "-" + std::to_string(frame) + ".png");
 }
 
 void GameWalk::watchLoading() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ public:
 
     /// Throws std::runtime_error naming the step that the game never let the player take.
     void play();
+    /// Writes some frames of each screen into `folder` as PNG files named after the screen and the frame, so that
+    /// two builds can be compared by what they showed.
+    void snapshotInto(std::string folder) { m_snapshots = std::move(folder); }
 
     const ScreenTimes& times() const { return m_times; }
     /// Virtual milliseconds from the launch to the splash's first painted frame.
@@ -78,6 +82,7 @@ private:
     Finger press(std::string_view path);
     void release(const Finger& finger);
     void watchLoading();
+    void snapshot(const std::string& screen);
     bool shown(std::string_view path) const { return m_player.find(path) != nullptr; }
     std::shared_ptr<client::CGame> game() const;
     /// What the screen shows now, by what is on the display list and where the walk is.
@@ -107,6 +112,8 @@ private:
     std::string m_kind;
     std::string m_phase;
     std::vector<int> m_days;
+    std::string m_snapshots;
+    std::map<std::string, int> m_screenFrames;
 };
 
 } // namespace bench
