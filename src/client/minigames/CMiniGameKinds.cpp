@@ -10,6 +10,7 @@
 #include "client/minigames/mission/CCtrlMission.hpp"
 #include "client/minigames/note/CCtrlNote.hpp"
 #include "client/minigames/runner/CCtrlRunner.hpp"
+#include "client/minigames/start/CCtrlStart.hpp"
 
 namespace client {
 namespace {
@@ -29,6 +30,7 @@ const std::map<std::string, Maker, std::less<>>& kinds() {
         {CCtrlMiam::KIND, maker<CCtrlMiam>()},
         {Constants::NOTE, maker<CCtrlNote>()},
         {Constants::RUNNER, maker<CCtrlRunner>()},
+        {Constants::START, maker<CCtrlStart>()},
     };
     return table;
 }
