@@ -31,7 +31,8 @@ inline std::uint32_t toByte(double value) {
     if (!(value > 0)) {
         return 0;
     }
-    return value >= 255 ? 255 : static_cast<std::uint32_t>(value + 0.5);
+    // Positive here, so adding a half and truncating rounds half up.
+    return value >= 255 ? 255 : static_cast<std::uint32_t>(value + 0.5); // NOLINT(bugprone-incorrect-roundings)
 }
 
 /// From straight channels in 0..255.
