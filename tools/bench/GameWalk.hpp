@@ -24,12 +24,14 @@ namespace bench {
 
 /// The whole game from its preloader on the headless platform, played through its screens by touches on the virtual
 /// clock as a player would: the splash, the menu, the agenda, the first day (its alarm clock, its mission paused once
-/// and won, their gauges, the end of the day) and back to the agenda. Each painted frame is timed, with whatever the
-/// loop did since the last one, and tagged with the screen it showed.
+/// and won, their gauges, the end of the day) and back to the agenda. Given days, it opens them all by a save and
+/// plays each of them instead, every mini-game of a kind it has no plan for by pokes: taps here and there, a tilt, a
+/// breath, so that all of a game's screens show, won or not. Each painted frame is timed, with whatever the loop did
+/// since the last one, and tagged with the screen it showed.
 class GameWalk final {
 public:
     /// `assetFolders` are searched first to last; the screen is `size` units drawn at `scale` pixels a unit.
-    GameWalk(std::vector<std::string> assetFolders, platform::Size size, double scale);
+    GameWalk(std::vector<std::string> assetFolders, platform::Size size, double scale, std::vector<int> days = {});
     ~GameWalk();
 
     /// Throws std::runtime_error naming the step that the game never let the player take.
@@ -47,8 +49,15 @@ public:
 
 private:
     void launch();
+    /// Logs in over a folder of FRIENDS players and looks at the leaderboard.
+    void visitFriends();
+    void openDays();
+    void playDay(int day);
     void playAlarmClock();
-    void playMission();
+    void playMission(const std::string& rule);
+    /// Pokes at a mini-game until it has ended and another game or the end of the day shows.
+    void pokeThrough();
+    void poke(int turn);
     /// Holds `count` circles at once, each as soon as it shows `item` whole, then lets them go.
     void holdGoodItems(const std::string& circlePrefix, int circles, const std::string& item, int count);
     void leaveDay();
@@ -97,6 +106,7 @@ private:
     /// The mini-game being played and how far into it, for the frames that no overlay names.
     std::string m_kind;
     std::string m_phase;
+    std::vector<int> m_days;
 };
 
 } // namespace bench
