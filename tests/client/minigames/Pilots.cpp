@@ -11,6 +11,7 @@
 #include "client/minigames/note/NotePilot.hpp"
 #include "client/minigames/runner/RunnerPilot.hpp"
 #include "client/minigames/simon/SimonPilot.hpp"
+#include "client/minigames/start/StartPilot.hpp"
 
 namespace client {
 namespace {
@@ -33,6 +34,7 @@ const std::map<std::string, Maker, std::less<>>& makers() {
         {"calm", &make<CalmPilot>},
         {"balance", &make<BalancePilot>},
         {"simon", &make<SimonPilot>},
+        {"start", &make<StartPilot>},
     };
     return table;
 }

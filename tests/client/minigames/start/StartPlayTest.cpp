@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/minigames/common/Pilot.hpp"
 #include "client/minigames/start/StartFixture.hpp"
 
 namespace client {
@@ -39,6 +40,22 @@ TEST_P(StartWinTest, ATapTwoTicksIntoGreenScoresTheWorkedExample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, StartWinTest, ::testing::Values(Example{"start_2", 2986}, Example{"start_5", 2980}));
+
+struct StartPilotTest : StartTest, ::testing::WithParamInterface<const char*> {};
+
+// The days' pilot taps in the first tick of the first green: one tick of green counted, the most points there are.
+TEST_P(StartPilotTest, ThePilotWinsAlmostEveryPoint) {
+    play(GetParam());
+    const auto pilot = makePilot("start", *this, player, controller);
+    ASSERT_TRUE(pilot);
+    ASSERT_NO_FATAL_FAILURE(pilot->win());
+    EXPECT_TRUE(score().win);
+    EXPECT_EQ(score().scorePhysic_ingame, 3000);
+    EXPECT_EQ(score().scoreMental_ingame,
+              static_cast<int>(3000 - 100 * 0.2 / rule->numberVariable("timePenaltyMental")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, StartPilotTest, ::testing::Values("start_2", "start_5", "start_8"));
 
 // The moped drives off 15 frames after a tap on green, and the game ends 35 frames after it.
 TEST_F(StartTest, TheMopedDrivesOffAfterTheTapAndTheGameEndsLater) {
