@@ -14,12 +14,16 @@ class DesktopFiles;
 class DesktopHttp;
 class DesktopInput;
 class DesktopMicrophone;
+class DesktopReminders;
 class DesktopScreen;
+class DesktopSharing;
+class FriendsSocial;
 class DesktopSystem;
 class DesktopTilt;
 class SdlSession;
 
-/// The device on Linux: a window, the mouse or real touches, the speakers, the default microphone, the network.
+/// The device on Linux: a window, the mouse or real touches, the speakers, the default microphone, the network, a
+/// friends folder for the social network, the player's own programs for sharing, and systemd timers for reminders.
 /// Build one at a time, and use it from the thread that built it.
 class DesktopPlatform final : public platform::Platform {
 public:
@@ -39,6 +43,9 @@ public:
     platform::Http& http() override;
     platform::System& system() override;
     platform::Analytics& analytics() override;
+    platform::Social& social() override;
+    platform::Sharing& sharing() override;
+    platform::Reminders& reminders() override;
 
 private:
     // In the order they need one another; destroyed the other way, so that no worker posts into a gone queue.
@@ -53,6 +60,9 @@ private:
     std::unique_ptr<DesktopTilt> m_tilt;
     std::unique_ptr<DesktopHttp> m_http;
     std::unique_ptr<DesktopAnalytics> m_analytics;
+    std::unique_ptr<DesktopSharing> m_sharing;
+    std::unique_ptr<FriendsSocial> m_social;
+    std::unique_ptr<DesktopReminders> m_reminders;
 };
 
 } // namespace desktop

@@ -9,7 +9,11 @@ class Files;
 class Http;
 class Input;
 class Microphone;
+class Reminders;
+class Page;
 class Screen;
+class Sharing;
+class Social;
 class System;
 class Tilt;
 
@@ -28,6 +32,11 @@ public:
     virtual Http& http() = 0;
     virtual System& system() = 0;
     virtual Analytics& analytics() = 0;
+    virtual Social& social() = 0;
+    virtual Sharing& sharing() = 0;
+    virtual Reminders& reminders() = 0;
+    /// The hosting web page; null where the application runs in none.
+    virtual Page* page() { return nullptr; }
 };
 
 } // namespace platform

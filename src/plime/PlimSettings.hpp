@@ -14,6 +14,7 @@ namespace plime {
 class PlimSettings : public runtime::Object {
 public:
     static constexpr const char* DICO_COMMON = "dico_common_";
+    static constexpr const char* JS_BRIDGE_DEFAULT = "plimeBridge";
 
     /// Reads the base launch parameters; only the first call counts, and a null one does nothing.
     virtual void parseLaunchVars(const platform::LaunchParameters* vars);
@@ -31,6 +32,8 @@ public:
     std::string URL_STATIC_BASE;
     std::int32_t SCREEN_WIDTH = 800;
     std::int32_t SCREEN_HEIGHT = 600;
+    /// The hosting page's object whose members the page bridge calls.
+    std::string JS_BRIDGE_NAME = JS_BRIDGE_DEFAULT;
 
 protected:
     /// Fields that only the application's settings class declares; the base parse writes them through these.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,24 @@ TEST_F(StepManagerTest, NothingHappensAfterDispose) {
     dropped.reset();
     runFor(1000);
     EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(StepManagerTest, AStepOrAfterStepMayDropItsSequencer) {
+    // As a game's last step does: it ends the game, whose controller owns the sequencer.
+    for (const bool inAfterStep : {false, true}) {
+        auto owned = std::make_shared<CStepManager>();
+        const auto drop = [&] {
+            trace.push_back("drop");
+            owned.reset();
+        };
+        owned->addStep("last", inAfterStep ? note("last") : drop, inAfterStep ? drop : note("never"));
+        owned->addStep("never", note("never"));
+        owned->start(note("never"));
+        EXPECT_FALSE(owned);
+        EXPECT_EQ(trace.back(), "drop");
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "never"), 0);
+        trace.clear();
+    }
 }
 
 TEST_F(StepManagerTest, StartUpLoadsALibraryAndADictionaryThenShowsTheirContent) {

@@ -12,7 +12,11 @@
 #include "support/HeadlessHttp.hpp"
 #include "support/HeadlessInput.hpp"
 #include "support/HeadlessMicrophone.hpp"
+#include "support/HeadlessPage.hpp"
+#include "support/HeadlessReminders.hpp"
 #include "support/HeadlessScreen.hpp"
+#include "support/HeadlessSharing.hpp"
+#include "support/HeadlessSocial.hpp"
 #include "support/HeadlessSystem.hpp"
 #include "support/HeadlessTilt.hpp"
 
@@ -37,6 +41,17 @@ public:
     HeadlessHttp& http() override { return m_http; }
     HeadlessSystem& system() override { return m_system; }
     HeadlessAnalytics& analytics() override { return m_analytics; }
+    HeadlessSocial& social() override { return m_social; }
+    HeadlessSharing& sharing() override { return m_sharing; }
+    HeadlessReminders& reminders() override { return m_reminders; }
+    /// None until a test calls hostInPage(), as on a phone.
+    HeadlessPage* page() override { return m_hosted ? &m_page : nullptr; }
+
+    /// From now on the application runs inside a page.
+    HeadlessPage& hostInPage() {
+        m_hosted = true;
+        return m_page;
+    }
 
 private:
     HeadlessClock m_clock;
@@ -50,6 +65,11 @@ private:
     HeadlessHttp m_http{m_clock, m_agenda};
     HeadlessSystem m_system;
     HeadlessAnalytics m_analytics;
+    HeadlessSharing m_sharing{m_clock, m_agenda};
+    HeadlessSocial m_social{m_clock, m_agenda, m_files, m_sharing};
+    HeadlessReminders m_reminders{m_clock};
+    HeadlessPage m_page{m_clock, m_agenda};
+    bool m_hosted = false;
 };
 
 } // namespace headless

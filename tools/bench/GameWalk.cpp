@@ -1,15 +1,22 @@
 #include "GameWalk.hpp"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <vector>
 
 #include "client/config/Constants.hpp"
+#include "client/config/Settings.hpp"
 #include "client/day/CCtrlDay.hpp"
+#include "client/minigames/common/CCtrlMJ.hpp"
 #include "client/minigames/common/CGaugeScore.hpp"
 #include "client/startup/CGame.hpp"
 #include "client/startup/Main.hpp"
@@ -22,6 +29,7 @@
 #include "runtime/display/Stage.hpp"
 #include "runtime/events/Event.hpp"
 #include "runtime/paint/Painter.hpp"
+#include "support/PngFile.hpp"
 
 namespace bench {
 namespace {
@@ -38,13 +46,22 @@ double threadMilliseconds() {
     return cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
-/// The day walked through, and its mission's rule, whose items the player holds.
-constexpr const char* DAY_BUTTON = "day_1_on";
+/// The day walked through without days named, and its mission's rule, whose items the player holds.
+constexpr int FIRST_DAY = 1;
 constexpr const char* MISSION_RULE = "mission_1";
+/// Every day the save opens, with one star each.
+constexpr int OPEN_DAYS = 9;
+/// How often a poke comes while a game runs, and how long a breath lasts.
+constexpr platform::Milliseconds POKE_EVERY = 350;
+constexpr platform::Milliseconds BREATH = 600;
+/// A game poked at ends by its clock; the longest, its cinematics and gauge included, within this.
+constexpr platform::Milliseconds GAME_LIMIT = 180000;
 /// An instruction panel takes taps from its frame 20; a panel of buttons answers once it has come in.
 constexpr platform::Milliseconds PANEL_SETTLES = 1000;
 /// How long the agenda and the menu are looked at before the next tap.
 constexpr platform::Milliseconds LOOK = 2000;
+/// A large class sharing one friends folder.
+constexpr int FRIENDS = 200;
 /// A mission's circle shows its item whole on this frame of its zone.
 constexpr int SHOWN_FRAME = 7;
 /// The score gauge fills for a while before its button comes.
@@ -87,8 +104,8 @@ bool GameWalk::shownOfType() {
     return anyShownBelow<T>(m_world.runtime.stage());
 }
 
-GameWalk::GameWalk(std::vector<std::string> assetFolders, platform::Size size, double scale)
-    : m_world(std::move(assetFolders)), m_owner(std::make_shared<runtime::Object>()) {
+GameWalk::GameWalk(std::vector<std::string> assetFolders, platform::Size size, double scale, std::vector<int> days)
+    : m_world(std::move(assetFolders)), m_owner(std::make_shared<runtime::Object>()), m_days(std::move(days)) {
     m_world.runtime.setErrorHandler([](std::string_view line) { throw std::runtime_error(std::string(line)); });
     plime::CDebug::setErrorWatch([this](std::string_view line) {
         if (m_firstError.empty()) {
@@ -112,17 +129,50 @@ GameWalk::~GameWalk() {
 void GameWalk::play() {
     const double processBefore = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     const double threadBefore = threadMilliseconds();
+    if (!m_days.empty()) {
+        openDays();
+    }
     launch();
     runFor(LOOK);
+    visitFriends();
     tap("lecture");
     runUntil([&] { return game()->menuDays() && game()->menuDays()->parent(); }, "the agenda");
     runFor(LOOK);
-    tap(DAY_BUTTON);
-    playAlarmClock();
-    playMission();
-    leaveDay();
+    if (m_days.empty()) {
+        tap("day_" + std::to_string(FIRST_DAY) + "_on");
+        playAlarmClock();
+        playMission(MISSION_RULE);
+        leaveDay();
+    }
+    for (const int day : m_days) {
+        playDay(day);
+    }
     m_otherThreads =
         (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore) - (threadMilliseconds() - threadBefore);
+}
+
+void GameWalk::visitFriends() {
+    m_kind = "menu";
+    m_phase = "leaderboard";
+    const std::filesystem::path folder = m_world.platform.social().folder();
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < FRIENDS; ++i) {
+        std::ofstream(folder / fmt::format("friend{}.json", i))
+            << fmt::format(R"({{"name": "Friend {}", "score": {}}})", i, i * 37 % 5000);
+    }
+    tap("leader");
+    waitFor("bt_fb_connect");
+    runFor(PANEL_SETTLES);
+    tap("bt_fb_connect");
+    waitFor("bt_valid");
+    runFor(PANEL_SETTLES);
+    tap("bt_valid");
+    runFor(PANEL_SETTLES);
+    tap("leader");
+    waitFor("top_5");
+    runFor(LOOK);
+    tap("bt_back");
+    runFor(LOOK);
 }
 
 void GameWalk::launch() {
@@ -132,6 +182,98 @@ void GameWalk::launch() {
     m_preloader = client::Preloader::start(m_world.runtime);
     runUntil([&] { return game() && game()->menu() && game()->menu()->parent() && !m_preloader->mc(); },
              "the main menu after the splash");
+}
+
+void GameWalk::openDays() {
+    nlohmann::json days = nlohmann::json::object();
+    for (int day = 1; day <= OPEN_DAYS; ++day) {
+        const std::string id = "day_" + std::to_string(day);
+        days[id] = {{"id", id}, {"stars", 1}, {"point", 1}, {"organUnlock", true}};
+    }
+    m_world.platform.files().writeDocument(client::Settings().SAVE_PATH,
+                                           nlohmann::json{{"data", {{"days", days}}}}.dump());
+}
+
+void GameWalk::playDay(int day) {
+    tap("day_" + std::to_string(day) + "_on");
+    std::shared_ptr<client::CCtrlMJ> played;
+    while (true) {
+        std::shared_ptr<client::CCtrlMJ> current;
+        runUntil(
+            [&] {
+                current = game()->day() ? game()->day()->currentMJ() : nullptr;
+                return (current && current != played && current->view()) || shown("ending_buttons") || !game()->day();
+            },
+            "the next mini-game or the end of the day", GAME_LIMIT);
+        if (!game()->day()) {
+            throw std::runtime_error("the day " + std::to_string(day) + " ended before its end: " + m_firstError);
+        }
+        if (!current || current == played) {
+            break;
+        }
+        played = current;
+        const std::string& rule = current->idMJ();
+        m_kind = rule.substr(0, rule.find_last_of('_'));
+        if (m_kind == "alarm_clock") {
+            playAlarmClock();
+        } else if (m_kind == "mission") {
+            playMission(rule);
+        } else {
+            pokeThrough();
+        }
+    }
+    leaveDay();
+}
+
+void GameWalk::pokeThrough() {
+    const auto controller = game()->day()->currentMJ();
+    m_phase = "intro";
+    int turn = 0;
+    runUntil(
+        [&] {
+            const auto day = game()->day();
+            if (!day || day->currentMJ() != controller || shown("ending_buttons")) {
+                return true;
+            }
+            const auto view = controller->view();
+            if (shown("continuer")) {
+                // A poke that landed on the pause button.
+                tap("continuer");
+            } else if (shown("warning_anim")) {
+                tap("warning_anim");
+            } else if (shown("start_panel")) {
+                runFor(PANEL_SETTLES);
+                tapAt(middle());
+                m_phase = "play";
+            } else if (view && view->isRunning()) {
+                poke(turn++);
+            } else if (m_phase == "play") {
+                m_phase = "ending";
+            } else if (m_phase == "ending" && shown("bt_next") && m_player.reachablePoint(*m_player.find("bt_next"))) {
+                tap("bt_next");
+            } else {
+                step();
+            }
+            return false;
+        },
+        "the mini-game's end", GAME_LIMIT);
+    m_world.platform.microphone().setAvailable(false);
+}
+
+void GameWalk::poke(int turn) {
+    // Fixed pseudo-random points over the middle of the screen, so that runs compare.
+    const platform::Size size = m_world.platform.screen().size();
+    const double x = size.width * (0.2 + 0.6 * ((turn * 37) % 100) / 100.0);
+    const double y = size.height * (0.25 + 0.55 * ((turn * 61) % 100) / 100.0);
+    m_player.tilt(((turn % 5) - 2) * 0.3, 0);
+    if (turn % 4 == 0) {
+        auto& microphone = m_world.platform.microphone();
+        const platform::Milliseconds now = m_world.platform.clock().now();
+        microphone.setAvailable(true);
+        microphone.setLevels(headless::Timed<double>({{now, 60.0}, {now + BREATH, 0.0}}));
+    }
+    tapAt({x, y});
+    runFor(POKE_EVERY);
 }
 
 void GameWalk::playAlarmClock() {
@@ -151,13 +293,14 @@ void GameWalk::playAlarmClock() {
     const auto alarmClock = game()->day()->currentMJ();
     runUntil(
         [&] {
-            const auto& current = game()->day()->currentMJ();
-            return current && current != alarmClock;
+            // A day whose next game cannot be played ends here.
+            const auto day = game()->day();
+            return !day || (day->currentMJ() && day->currentMJ() != alarmClock);
         },
-        "the mission after the alarm clock");
+        "the next game after the alarm clock");
 }
 
-void GameWalk::playMission() {
+void GameWalk::playMission(const std::string& ruleId) {
     m_kind = "mission";
     m_phase = "intro";
     tap("warning_anim");
@@ -171,7 +314,8 @@ void GameWalk::playMission() {
     if (!rules.load_string(m_world.platform.files().readAsset("MJ/mission/rules.xml").c_str())) {
         throw std::runtime_error("the mission's rules do not parse");
     }
-    const pugi::xml_node rule = rules.child("data").child("rules").find_child_by_attribute("rule", "id", MISSION_RULE);
+    const pugi::xml_node rule =
+        rules.child("data").child("rules").find_child_by_attribute("rule", "id", ruleId.c_str());
     const std::string circles = missionVariable(rule, "nbCircle");
     runFor(LOOK);
     tap("pause");
@@ -246,6 +390,21 @@ void GameWalk::step() {
                          double(painted - m_paintedBefore) / (double(canvas.size.width) * canvas.size.height)});
     m_paintedBefore = painted;
     m_between = 0;
+    snapshot(screen);
+}
+
+void GameWalk::snapshot(const std::string& screen) {
+    // Entries and fades are over by a screen's twentieth frame or so; later frames show it at rest.
+    constexpr std::array<int, 5> SHOWN = {1, 4, 8, 16, 32};
+    const int frame = ++m_screenFrames[screen];
+    if (m_snapshots.empty() || std::find(SHOWN.begin(), SHOWN.end(), frame) == SHOWN.end()) {
+        return;
+    }
+    std::string name = screen;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == ' ' || c == ':'; }, '_');
+    headless::writePng(m_world.platform.screen().snapshot(),
+                       m_snapshots + "/" + name + "-" + std::to_string(frame) + ".png");
 }
 
 void GameWalk::watchLoading() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,16 +25,21 @@ namespace bench {
 
 /// The whole game from its preloader on the headless platform, played through its screens by touches on the virtual
 /// clock as a player would: the splash, the menu, the agenda, the first day (its alarm clock, its mission paused once
-/// and won, their gauges, the end of the day) and back to the agenda. Each painted frame is timed, with whatever the
-/// loop did since the last one, and tagged with the screen it showed.
+/// and won, their gauges, the end of the day) and back to the agenda. Given days, it opens them all by a save and
+/// plays each of them instead, every mini-game of a kind it has no plan for by pokes: taps here and there, a tilt, a
+/// breath, so that all of a game's screens show, won or not. Each painted frame is timed, with whatever the loop did
+/// since the last one, and tagged with the screen it showed.
 class GameWalk final {
 public:
     /// `assetFolders` are searched first to last; the screen is `size` units drawn at `scale` pixels a unit.
-    GameWalk(std::vector<std::string> assetFolders, platform::Size size, double scale);
+    GameWalk(std::vector<std::string> assetFolders, platform::Size size, double scale, std::vector<int> days = {});
     ~GameWalk();
 
     /// Throws std::runtime_error naming the step that the game never let the player take.
     void play();
+    /// Writes some frames of each screen into `folder` as PNG files named after the screen and the frame, so that
+    /// two builds can be compared by what they showed.
+    void snapshotInto(std::string folder) { m_snapshots = std::move(folder); }
 
     const ScreenTimes& times() const { return m_times; }
     /// Virtual milliseconds from the launch to the splash's first painted frame.
@@ -47,8 +53,15 @@ public:
 
 private:
     void launch();
+    /// Logs in over a folder of FRIENDS players and looks at the leaderboard.
+    void visitFriends();
+    void openDays();
+    void playDay(int day);
     void playAlarmClock();
-    void playMission();
+    void playMission(const std::string& rule);
+    /// Pokes at a mini-game until it has ended and another game or the end of the day shows.
+    void pokeThrough();
+    void poke(int turn);
     /// Holds `count` circles at once, each as soon as it shows `item` whole, then lets them go.
     void holdGoodItems(const std::string& circlePrefix, int circles, const std::string& item, int count);
     void leaveDay();
@@ -69,6 +82,7 @@ private:
     Finger press(std::string_view path);
     void release(const Finger& finger);
     void watchLoading();
+    void snapshot(const std::string& screen);
     bool shown(std::string_view path) const { return m_player.find(path) != nullptr; }
     std::shared_ptr<client::CGame> game() const;
     /// What the screen shows now, by what is on the display list and where the walk is.
@@ -97,6 +111,9 @@ private:
     /// The mini-game being played and how far into it, for the frames that no overlay names.
     std::string m_kind;
     std::string m_phase;
+    std::vector<int> m_days;
+    std::string m_snapshots;
+    std::map<std::string, int> m_screenFrames;
 };
 
 } // namespace bench

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "FrameTimes.hpp"
 #include "GameWalk.hpp"
@@ -43,6 +44,8 @@ struct Options {
     int warmUp = 60;
     std::string sheet;
     std::string snapshot;
+    std::string snapshots;
+    std::vector<int> days;
 };
 
 double millisecondsSince(Clock::time_point start) {
@@ -117,11 +120,16 @@ platform::Size designSize(const Options& options) {
 /// fixtures' splash, sunrise and menu for as long as those do not ship.
 int runGame(const Options& options) {
     std::vector<std::string> assets = headless::HeadlessPlatform::shippedAssets();
-    assets.insert(assets.begin(), MIRTEL_CLIENT_FIXTURES_DIR "/fixture_day");
+    if (options.days.empty()) {
+        assets.insert(assets.begin(), MIRTEL_CLIENT_FIXTURES_DIR "/fixture_day");
+    }
     assets.push_back(MIRTEL_CLIENT_FIXTURES_DIR "/shell");
     assets.push_back(MIRTEL_CLIENT_FIXTURES_DIR);
     const platform::Size design = designSize(options);
-    bench::GameWalk walk(assets, design, double(options.width) / design.width);
+    bench::GameWalk walk(assets, design, double(options.width) / design.width, options.days);
+    if (!options.snapshots.empty()) {
+        walk.snapshotInto(options.snapshots);
+    }
     walk.play();
     walk.times().print();
     const auto shown = walk.splashShownAfter();
@@ -209,6 +217,11 @@ int main(int argc, char** argv) {
     app.add_option("--warm-up", options.warmUp, "frames run before timing")->check(CLI::NonNegativeNumber);
     app.add_option("--sheet", options.sheet, "the street's SVG sheet, for every scene but the menu");
     app.add_option("--snapshot", options.snapshot, "a PNG file for the last timed frame");
+    app.add_option("--snapshots", options.snapshots,
+                   "with the game: a folder for frames 1, 4, 8, 16 and 32 of each screen")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--days", options.days, "with the game scene: the shipped days to play, every mini-game of each")
+        ->check(CLI::Range(1, 9));
     CLI11_PARSE(app, argc, argv);
     if (options.scene != "menu" && options.scene != "newscreen" && options.scene != "game" && options.sheet.empty()) {
         std::cerr << "bench: the street needs --sheet\n";

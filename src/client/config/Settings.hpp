@@ -55,6 +55,16 @@ public:
     std::string SAVE_PATH_TRACKER = "data/plim/mirtel/filetracker";
     bool MICROPHONE = true;
 
+    // What the game connects to, all in one place. By default both pages are the short one in the assets, and the
+    // social network and the analytics are the device's own stand-ins, which keep everything on the machine.
+    /// The social network's application; its score list is "<id>/scores".
+    std::string FACEBOOK_APP_ID = "mirtel-glimba";
+    std::string ANALYTICS_ID = "mirtel-glimba";
+    /// The menu's web button.
+    std::string URL_PRODUCT_PAGE = "page/index.html";
+    /// The product's page on the social network, which the like button opens.
+    std::string URL_SOCIAL_PAGE = "page/index.html";
+
 protected:
     void setUserId(double value) override { USERID = value; }
     void setDebug(bool value) override { DEBUG = value; }

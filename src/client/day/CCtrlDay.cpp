@@ -10,6 +10,7 @@
 #include "client/progress/CSaveManager.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/rules/CGameRulesManager.hpp"
+#include "client/social/CFacebookManager.hpp"
 #include "client/sound/CAudioManagerClient.hpp"
 #include "client/tools/CGuard.hpp"
 #include "plime/Singletons.hpp"
@@ -244,7 +245,7 @@ void CCtrlDay::showScreenFinal() {
     const std::int32_t allDays = save.getScoreAllDay();
     if (allDays > score.scoreAllDay) {
         score.scoreAllDay = allDays;
-        // The all-days total goes to the Facebook manager here (submitScoreFacebook).
+        CFacebookManager::getInstance().submitScoreFacebook(allDays);
     }
     m_finalScreen = std::make_shared<CFinalScreen>();
     plime::CLayerManager::getInstance().addChild(m_finalScreen, Constants::LAYER_GAME);

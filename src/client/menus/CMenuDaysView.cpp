@@ -10,6 +10,7 @@
 #include "client/progress/CCtrlMyData.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/rules/CGameRulesManager.hpp"
+#include "client/social/CFacebookManager.hpp"
 #include "client/sound/CAudioManagerClient.hpp"
 #include "client/tools/CButtonLabel.hpp"
 #include "client/tools/CGuard.hpp"
@@ -144,8 +145,7 @@ void CMenuDaysView::initMedal() {
     m_btConnect = m_medal->child<runtime::SimpleButton>("bt_fb_connect");
     m_rankTextY = rankField()->y();
     showUnknownRank();
-    // The player data's login flag stands in for the Facebook manager's checkLoggedInFacebook until it is wired.
-    if (CCtrlMyData::getInstance().connect_fb) {
+    if (CFacebookManager::getInstance().checkLoggedInFacebook()) {
         m_btConnect->setVisible(false);
         requestScores();
         return;
@@ -160,7 +160,10 @@ void CMenuDaysView::initMedal() {
 }
 
 void CMenuDaysView::requestScores() {
-    // The Facebook manager's getHighScoresFacebook is asked here and answers in getData with getMyId.
+    CFacebookManager::getInstance().getHighScoresFacebook(
+        whileAlive(*this, [this](const std::optional<nlohmann::json>& answer) {
+            getData(answer, CFacebookManager::getInstance().getMyId());
+        }));
 }
 
 void CMenuDaysView::updateMedal(runtime::Event&) {
@@ -175,7 +178,8 @@ void CMenuDaysView::updateMedal(runtime::Event&) {
 }
 
 void CMenuDaysView::onConnect(TouchEvent&) {
-    // The Facebook manager's loginFacebook starts here; its "facebook_login" on the hub fills the medal in.
+    // Its "facebook_login" on the hub fills the medal in.
+    CFacebookManager::getInstance().loginFacebook();
 }
 
 void CMenuDaysView::getData(const std::optional<nlohmann::json>& answer, const std::string& myId) {

@@ -5,15 +5,18 @@
 
 #include "client/config/Constants.hpp"
 #include "client/config/EventClient.hpp"
+#include "client/config/Settings.hpp"
 #include "client/progress/CAchievementManager.hpp"
 #include "client/progress/CCtrlMyData.hpp"
 #include "client/rules/CGameRulesManager.hpp"
+#include "client/social/CFacebookManager.hpp"
 #include "client/social/CGoogleAnalytics.hpp"
 #include "client/sound/CAudioManagerClient.hpp"
 #include "client/tools/CButtonLabel.hpp"
 #include "client/tools/CLibraryClip.hpp"
 #include "platform/Platform.hpp"
 #include "platform/System.hpp"
+#include "plime/alias/Factory.hpp"
 #include "plime/events/EventGame.hpp"
 #include "plime/text/CDictionaryManager.hpp"
 #include "plime/tools/CFilters.hpp"
@@ -136,9 +139,10 @@ void CMenuView::onAchiev(TouchEvent&) {
 }
 
 void CMenuView::onLeaderBoard(TouchEvent&) {
-    // The player data's login flag stands in for the Facebook manager's checkLoggedInFacebook until it is wired.
-    if (!CCtrlMyData::getInstance().connect_fb) {
-        // The Facebook manager's connection warning (showWarning, then the "NO_CONNECT_FB" popup) opens here.
+    auto& facebook = CFacebookManager::getInstance();
+    if (!facebook.checkLoggedInFacebook()) {
+        facebook.setShowWarning(true);
+        facebook.showPopupWarning(CFacebookManager::NO_CONNECT_FB);
         return;
     }
     track(Constants::TRACKER_LEADERBOARDS, Constants::TRACKER_VIEW);
@@ -149,7 +153,8 @@ void CMenuView::onLeaderBoard(TouchEvent&) {
 void CMenuView::onPage(TouchEvent&) {
     track(Constants::TRACKER_CLIP, Constants::TRACKER_VIEW);
     CAudioManagerClient::playSoundButton();
-    runtime::Runtime::current().platform().system().openPage(PRODUCT_PAGE);
+    runtime::Runtime::current().platform().system().openPage(
+        plime::Factory::getSingleton<Settings>("Settings")->URL_PRODUCT_PAGE);
 }
 
 } // namespace client

@@ -16,8 +16,6 @@ namespace client {
 /// the menu library, the game rules and the save to be loaded before it is built.
 class CMenuView final : public runtime::Sprite {
 public:
-    /// Where the web-page button leads; a launcher may point it elsewhere.
-    static inline std::string PRODUCT_PAGE = "https://www.mirtel-glimba.fr/";
     /// Day records looked at for the body figure; fixed, whatever the rules hold.
     static constexpr int ORGAN_DAYS = 9;
 

@@ -6,11 +6,16 @@
 
 #include "client/config/Constants.hpp"
 #include "client/minigames/alarm_clock/CCtrlAlarmClock.hpp"
+#include "client/minigames/balance/CCtrlBalance.hpp"
+#include "client/minigames/boost/CCtrlBoost.hpp"
+#include "client/minigames/calm/CCtrlCalm.hpp"
 #include "client/minigames/miam/CCtrlMiam.hpp"
 #include "client/minigames/mission/CCtrlMission.hpp"
 #include "client/minigames/note/CCtrlNote.hpp"
 #include "client/minigames/runner/CCtrlRunner.hpp"
+#include "client/minigames/simon/CCtrlSimon.hpp"
 #include "client/minigames/sms/CCtrlSms.hpp"
+#include "client/minigames/start/CCtrlStart.hpp"
 
 namespace client {
 namespace {
@@ -26,10 +31,15 @@ const std::map<std::string, Maker, std::less<>>& kinds() {
     // One line a kind, as each kind's folder comes.
     static const std::map<std::string, Maker, std::less<>> table{
         {CCtrlAlarmClock::KIND, maker<CCtrlAlarmClock>()},
+        {Constants::BALANCE, maker<CCtrlBalance>()},
         {Constants::MISSION, maker<CCtrlMission>()},
+        {Constants::BOOST, maker<CCtrlBoost>()},
         {CCtrlMiam::KIND, maker<CCtrlMiam>()},
         {Constants::NOTE, maker<CCtrlNote>()},
         {Constants::RUNNER, maker<CCtrlRunner>()},
+        {Constants::SIMON, maker<CCtrlSimon>()},
+        {Constants::CALM, maker<CCtrlCalm>()},
+        {Constants::START, maker<CCtrlStart>()},
         {Constants::SMS, maker<CCtrlSms>()},
     };
     return table;

@@ -11,6 +11,7 @@
 #include "client/progress/CCtrlMyData.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/progress/SaveSnapshot.hpp"
+#include "client/social/CFacebookManager.hpp"
 #include "client/social/CGoogleAnalytics.hpp"
 #include "client/sound/CAudioManagerClient.hpp"
 #include "platform/Clock.hpp"
@@ -317,6 +318,8 @@ void CSaveManager::resetSave() {
     player.nbFriends = 0;
     CAchievementManager::getInstance().resetAchiev();
     score.bonusBalanceZone.reset();
+    // The posted score follows the local total, now 0.
+    CFacebookManager::getInstance().resetScore();
     saveGame();
 }
 

@@ -1,9 +1,11 @@
 #include "client/social/CGoogleAnalytics.hpp"
 
+#include "client/config/Settings.hpp"
 #include "client/progress/CSaveManager.hpp"
 #include "platform/Analytics.hpp"
 #include "platform/Platform.hpp"
 #include "platform/System.hpp"
+#include "plime/alias/Factory.hpp"
 #include "plime/debug/CDebug.hpp"
 #include "runtime/Runtime.hpp"
 
@@ -26,7 +28,7 @@ void CGoogleAnalytics::init() {
         plime::CDebug::log("analytics: not supported on this device", plime::CDebug::TRACE_INFO);
         return;
     }
-    analytics.start(PROPERTY_ID);
+    analytics.start(plime::Factory::getSingleton<Settings>("Settings")->ANALYTICS_ID);
     analytics.screenView(HOME_SCREEN);
 }
 

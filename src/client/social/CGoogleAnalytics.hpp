@@ -14,7 +14,6 @@ namespace client {
 /// waited; offline, it waits in a queue that the save file keeps, so nothing is lost while the save can be written.
 class CGoogleAnalytics final : public plime::Singleton<CGoogleAnalytics> {
 public:
-    static constexpr const char* PROPERTY_ID = "mirtel-glimba";
     static constexpr const char* HOME_SCREEN = "home screen";
 
     /// One waiting event, as the save writes it: "d1" category, "d2" action, "d3" label.

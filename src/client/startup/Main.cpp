@@ -5,6 +5,7 @@
 #include "client/config/Constants.hpp"
 #include "client/config/EventClient.hpp"
 #include "client/progress/CCtrlMyData.hpp"
+#include "client/social/CFacebookManager.hpp"
 #include "client/sound/CAudioManagerClient.hpp"
 #include "plime/Singletons.hpp"
 #include "plime/debug/CDebug.hpp"
@@ -94,7 +95,9 @@ void Main::handleActivation(runtime::Event& event) {
     plime::CDebug::log(active ? "handleActivate MOBILE" : "handleDeactivate MOBILE");
     plime::CEventManager::getInstance().dispatchEventWith(active ? EventGame::RESUME_GAME : EventGame::PAUSE_GAME);
     setFrameRate(active ? m_currentFrameRate : 0);
-    // The like confirmation popup shows again here when the like button was used (Facebook manager).
+    if (active && CFacebookManager::getInstance().clickLike()) {
+        CFacebookManager::getInstance().checkLike();
+    }
     if (!CCtrlMyData::getInstance().ingame) {
         if (active) {
             CAudioManagerClient::resume();

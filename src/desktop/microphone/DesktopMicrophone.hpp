@@ -4,8 +4,10 @@
 
 namespace desktop {
 
-/// The default capture device through OpenAL, open only while a Recording lives. What it hears is measured and
-/// dropped. Loop-back is not offered: through open speakers it would howl, and nothing tells headphones apart.
+/// The default capture device through OpenAL, open only while a Recording lives. Its activity level follows the
+/// room's noise floor (BreathMeter), so that the room reads 0 and a breath well above a game's threshold of a few
+/// points. Its loop-back plays what stands out of the room, quietly and never for longer than a breath
+/// (HowlGuard), so that open speakers cannot howl. Nothing it hears is stored.
 class DesktopMicrophone final : public platform::Microphone {
 public:
     /// Opens the device for a moment to see that it is there.

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 constexpr int MAX_SIDE = 8192;
 constexpr int USAGE_ERROR = 2;
 constexpr const char* GAME_FOLDER = "Mirtel Glimba";
+constexpr const char* FRIENDS_FOLDER = "friends";
 
 std::optional<platform::Size> parseSize(const std::string& text) {
     static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
@@ -105,6 +106,8 @@ std::variant<Options, OptionsExit> parseOptions(int argc, const char* const* arg
     app.add_option("--size", size, "The design size, WIDTHxHEIGHT (default 1400x768)");
     app.add_flag("--fullscreen", options.fullScreen, "Start in full screen");
     app.add_option("--documents", options.documentsFolder, "Where the saves go");
+    app.add_option("--friends", options.friendsFolder,
+                   "A folder shared with friends, where players see one another (default: beside the save)");
     app.add_option("--assets", assets, "An asset folder, searched before the default ones (repeatable)")->take_all();
 
     try {
@@ -158,6 +161,9 @@ std::variant<Options, OptionsExit> parseOptions(int argc, const char* const* arg
     if (options.documentsFolder.empty()) {
         options.documentsFolder =
             defaults.documentsFolder.empty() ? defaultDocumentsFolder() : defaults.documentsFolder;
+    }
+    if (options.friendsFolder.empty()) {
+        options.friendsFolder = (fs::path(options.documentsFolder) / FRIENDS_FOLDER).string();
     }
     return options;
 }

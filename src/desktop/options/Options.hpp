@@ -18,6 +18,8 @@ struct Options {
     std::vector<std::string> assetFolders;
     /// Where the saves go.
     std::string documentsFolder;
+    /// The folder of players who see one another; "friends" in the documents folder unless given.
+    std::string friendsFolder;
     /// Every --param, with "lang" and "debug" (as "true") from their own options.
     platform::LaunchParameters parameters;
 };

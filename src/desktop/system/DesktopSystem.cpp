@@ -2,15 +2,11 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
-
-extern char** environ;
 
 namespace desktop {
 namespace {
@@ -53,10 +49,7 @@ std::string localeFromEnvironment(const std::function<const char*(const char*)>&
 DesktopSystem::DesktopSystem(platform::LaunchParameters parameters, const platform::Files& files, std::string opener)
     : m_parameters(std::move(parameters)), m_files(files), m_opener(std::move(opener)) {}
 
-DesktopSystem::~DesktopSystem() {
-    // Collects the openers that have left; one still running is adopted by init when the game exits.
-    reap();
-}
+DesktopSystem::~DesktopSystem() = default;
 
 std::string DesktopSystem::locale() const {
     return localeFromEnvironment([](const char* name) { return std::getenv(name); });
@@ -80,7 +73,6 @@ bool DesktopSystem::isConnected() const {
 }
 
 bool DesktopSystem::openPage(std::string_view address) {
-    reap();
     if (address.empty() || hasControlCharacters(address)) {
         return false;
     }
@@ -97,18 +89,7 @@ bool DesktopSystem::openPage(std::string_view address) {
             return false;
         }
     }
-    std::string program = m_opener;
-    char* arguments[] = {program.data(), target.data(), nullptr};
-    pid_t child = 0;
-    if (::posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
-        return false;
-    }
-    m_children.push_back(child);
-    return true;
-}
-
-void DesktopSystem::reap() {
-    std::erase_if(m_children, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
+    return m_spawner.start({m_opener, target});
 }
 
 void DesktopSystem::trace(std::string_view line) {

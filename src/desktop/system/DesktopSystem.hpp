@@ -1,11 +1,10 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "desktop/system/Spawner.hpp"
 #include "platform/Files.hpp"
 #include "platform/System.hpp"
 
@@ -34,12 +33,10 @@ public:
     void reportError(std::string_view line) override;
 
 private:
-    void reap();
-
     platform::LaunchParameters m_parameters;
     const platform::Files& m_files;
     std::string m_opener;
-    std::vector<pid_t> m_children;
+    Spawner m_spawner;
 };
 
 } // namespace desktop

@@ -4,14 +4,12 @@
 
 #include <algorithm>
 
-#include "desktop/tilt/TiltEaser.hpp"
+#include "desktop/tilt/TiltStandIn.hpp"
 
 namespace desktop {
 
 namespace {
 
-constexpr double KEY_TILT = 0.5;
-constexpr double POINTER_TILT = 0.7;
 constexpr std::uint32_t HINT_BACK = 0xB03A1F47;
 constexpr std::uint32_t HINT_MARK = 0xF0FFFFFF;
 constexpr double HINT_WIDTH = 170;
@@ -63,23 +61,23 @@ public:
         const int across = keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT];
         const int down = keys[SDL_SCANCODE_DOWN] - keys[SDL_SCANCODE_UP];
         m_keysUsed = m_keysUsed || across != 0 || down != 0;
-        double x = across * KEY_TILT;
-        double y = down * KEY_TILT;
+        const platform::Milliseconds now = m_tilt.m_clock.now();
+        platform::Acceleration reading = m_standIn.keys(across, down, now);
         if (!m_keysUsed && SDL_GetMouseFocus() == m_tilt.m_screen.window()) {
             int mouseX = 0;
             int mouseY = 0;
             SDL_GetMouseState(&mouseX, &mouseY);
             const platform::Size size = m_tilt.m_screen.size();
-            x = std::clamp(2 * m_tilt.m_screen.designX(mouseX) / size.width - 1, -1.0, 1.0) * POINTER_TILT;
-            y = std::clamp(2 * m_tilt.m_screen.designY(mouseY) / size.height - 1, -1.0, 1.0) * POINTER_TILT;
+            reading = m_standIn.pointer(2 * m_tilt.m_screen.designX(mouseX) / size.width - 1,
+                                        2 * m_tilt.m_screen.designY(mouseY) / size.height - 1, now);
         }
-        m_tilt.m_shown = m_easer.update(x, y, m_tilt.m_clock.now());
-        return m_tilt.m_shown;
+        m_tilt.m_lean = m_standIn.lean();
+        return reading;
     }
 
 private:
     DesktopTilt& m_tilt;
-    TiltEaser m_easer;
+    TiltStandIn m_standIn;
     bool m_keysUsed = false;
 };
 
@@ -102,7 +100,7 @@ DesktopTilt::DesktopTilt(DesktopScreen& screen, const platform::Clock& clock) : 
         const double right = left + width - 10 * s;
         painter.triangle(right, middle, right - arrow, middle - arrow, right - arrow, middle + arrow, HINT_MARK);
         const double travel = width / 2 - 10 * s - arrow * 2;
-        painter.disc(left + width / 2 + std::clamp(m_shown.x, -1.0, 1.0) * travel, middle, height * 0.18, HINT_MARK);
+        painter.disc(left + width / 2 + m_lean * travel, middle, height * 0.18, HINT_MARK);
     });
 }
 

@@ -3,7 +3,9 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "runtime/events/Object.hpp"
@@ -34,6 +36,22 @@ public:
         return ref;
     }
 
+    /// A class built with exactly these argument types, as getNewInstance() passes them; null for any others.
+    template <class T, class... A>
+    static ClassRef taking() {
+        ClassRef ref(typeid(T));
+        ref.m_make = [](const Arguments& arguments) -> std::shared_ptr<runtime::Object> {
+            if (arguments.size() != sizeof...(A)) {
+                return nullptr;
+            }
+            return makeFrom<T, A...>(arguments, std::index_sequence_for<A...>{});
+        };
+        if constexpr (requires { T::shared(); }) {
+            ref.m_instance = [] { return std::static_pointer_cast<runtime::Object>(T::shared()); };
+        }
+        return ref;
+    }
+
     std::type_index type() const { return m_type; }
     bool hasGetInstance() const { return static_cast<bool>(m_instance); }
     /// Null when these arguments build nothing.
@@ -44,6 +62,15 @@ public:
 
 private:
     explicit ClassRef(std::type_index type) : m_type(type) {}
+
+    template <class T, class... A, std::size_t... I>
+    static std::shared_ptr<runtime::Object> makeFrom(const Arguments& arguments, std::index_sequence<I...>) {
+        const std::tuple<const A*...> typed{std::any_cast<A>(&arguments[I])...};
+        if (((std::get<I>(typed) == nullptr) || ...)) {
+            return nullptr;
+        }
+        return std::make_shared<T>(*std::get<I>(typed)...);
+    }
 
     std::type_index m_type;
     std::function<std::shared_ptr<runtime::Object>(const Arguments&)> m_make;

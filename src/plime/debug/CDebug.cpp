@@ -3,10 +3,13 @@
 #include <array>
 #include <vector>
 
+#include "platform/Page.hpp"
 #include "plime/Singletons.hpp"
 #include "plime/alias/Factory.hpp"
 #include "plime/debug/CDate.hpp"
 #include "plime/debug/ITrace.hpp"
+#include "plime/tools/JsonTools.hpp"
+#include "runtime/Runtime.hpp"
 
 namespace plime {
 
@@ -99,6 +102,10 @@ void CDebug::log(std::string_view text, int level, std::source_location caller) 
     const std::string tagged = s_logMode == LOG_DETAIL ? callerTag(caller) + " " + plain : plain;
     if (s_pageConsole) {
         s_pageConsole("console." + levelName(level), tagged);
+    } else if (runtime::Runtime::exists()) {
+        if (platform::Page* page = runtime::Runtime::current().platform().page()) {
+            page->call("console." + levelName(level), {jsonText(tagged)});
+        }
     }
     if (level == TRACE_ERROR && s_errorWatch) {
         s_errorWatch(tagged);

@@ -65,7 +65,7 @@ public:
     /// "[Class/method():line]", from what the compiler says of the caller.
     static std::string callerTag(const std::source_location& caller);
 
-    /// Where a hosting page's console is; none on a phone or a desktop. Hears "console.log" and the line.
+    /// Hears what would go to a hosting page's console ("console.log" and the line) in its place, for tests.
     static void setPageConsole(std::function<void(const std::string& function, const std::string& line)> console) {
         s_pageConsole = std::move(console);
     }

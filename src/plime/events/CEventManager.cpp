@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "plime/events/CFinalEvent.hpp"
+#include "plime/events/EventText.hpp"
 
 namespace plime {
 
 std::string CFinalEvent::toString() const {
-    return "[CFinalEvent type=\"" + type() + "\" bubbles=" + (bubbles() ? "true" : "false") +
-           " cancelable=false eventPhase=" + std::to_string(static_cast<int>(phase())) + "]";
+    return eventText("CFinalEvent", *this);
 }
 
 void CEventManager::registerListener(runtime::EventDispatcher* dispatcher, const std::string& sourceType,

@@ -44,6 +44,7 @@ void CStepManager::endStep() {
         return;
     }
     const auto step = m_currentStep;
+    const auto life = this->life();
     if (step->type == STEP_TYPE_LOADING) {
         if (step->afterLoading) {
             const auto ids = m_arrayIDRes;
@@ -52,7 +53,10 @@ void CStepManager::endStep() {
     } else if (step->afterStep) {
         step->afterStep();
     }
-    moveOn();
+    // The after-step may drop this sequencer.
+    if (!life.expired()) {
+        moveOn();
+    }
 }
 
 void CStepManager::nextStep() {
@@ -74,16 +78,18 @@ void CStepManager::moveOn() {
     }
 }
 
-void CStepManager::launch(const std::shared_ptr<CStep>& step) {
+void CStepManager::launch(std::shared_ptr<CStep> step) {
     CDebug::logf(CDebug::TRACE_ECHO, "launchStep: {}", step->name);
     if (step->type == STEP_TYPE_LOADING) {
         loadFiles(step);
         return;
     }
+    const auto life = this->life();
     if (step->funct) {
         step->funct();
     }
-    if (!m_disposed && step->type == STEP_TYPE_SIMPLE_FCT && m_currentStep == step) {
+    // The step may drop this sequencer, as the last step of a game does.
+    if (!life.expired() && !m_disposed && step->type == STEP_TYPE_SIMPLE_FCT && m_currentStep == step) {
         endStep();
     }
 }

@@ -71,7 +71,7 @@ private:
     };
 
     void moveOn();
-    void launch(const std::shared_ptr<CStep>& step);
+    void launch(std::shared_ptr<CStep> step); // a copy: the step may replace the current one
     void loadFiles(const std::shared_ptr<CStep>& step);
     void onFileAnswered(bool success, const std::string& url);
     void finish();

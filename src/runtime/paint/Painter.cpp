@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "runtime/display/DisplayObjectContainer.hpp"
 #include "runtime/display/Stage.hpp"
@@ -174,7 +175,13 @@ void Painter::collectGroup(const DisplayObject& object, const Matrix& toTarget, 
     if (!group.image || group.look != look) {
         ++m_counters.groupsRendered;
         Image picture(bounds.width, bounds.height);
-        composite(picture, shiftedBy(content.items, -bounds.x, -bounds.y), PixelClip::of(bounds.width, bounds.height));
+        std::vector<Item> parts = shiftedBy(content.items, -bounds.x, -bounds.y);
+        for (auto& item : parts) {
+            if (!item.color.isAlphaOnly()) {
+                applyColors(item);
+            }
+        }
+        composite(picture, parts, PixelClip::of(bounds.width, bounds.height));
         if (object.mask()) {
             Image mask(bounds.width, bounds.height);
             composite(mask, shiftedBy(stencil.items, -bounds.x, -bounds.y), PixelClip::of(bounds.width, bounds.height));
@@ -228,7 +235,15 @@ void Painter::applyColors(Item& item) {
     const double alpha = item.color.alphaMultiplier;
     ColorTransform color = item.color;
     color.alphaMultiplier = 1;
-    item.image = std::make_shared<const Image>(transformColors(*item.image, color));
+    // A tinted object under something that moves is repainted on every frame in the same colours.
+    const auto source = item.image;
+    const auto before = m_recoloured.find(item.serial);
+    if (before != m_recoloured.end() && before->second.source == source && before->second.color == color) {
+        item.image = before->second.image;
+    } else {
+        item.image = std::make_shared<const Image>(transformColors(*item.image, color));
+    }
+    m_recolouredNow[item.serial] = Recoloured{source, color, item.image};
     // Offsets may have changed what is transparent.
     item.ink = nullptr;
     item.color = ColorTransform{};
@@ -304,17 +319,25 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
     DirtyStrips dirty(STRIP_ROWS, whole);
     std::unordered_map<std::uint64_t, Item> painted;
     std::uint64_t below = 0;
+    // How the bottom items look together, and how many of them did not change, for the base layer.
+    std::vector<std::uint64_t> looks;
+    looks.reserve(walk.items.size());
+    std::size_t stable = 0;
     for (auto& item : walk.items) {
         // What lies under it is part of how it looks, so that a change of order repaints.
         item.look = mix(item.look, below);
         below = item.serial;
         const auto before = m_painted.find(item.serial);
+        const bool same =
+            before != m_painted.end() && before->second.look == item.look && before->second.bounds == item.bounds;
         if (before == m_painted.end()) {
             dirty.add(item.bounds);
-        } else if (before->second.look != item.look || !(before->second.bounds == item.bounds)) {
+        } else if (!same) {
             dirty.add(before->second.bounds);
             dirty.add(item.bounds);
         }
+        stable += same && stable == looks.size() ? 1 : 0;
+        looks.push_back(mix(looks.empty() ? 0 : looks.back(), item.look));
         painted[item.serial] = item;
     }
     for (const auto& [serial, item] : m_painted) {
@@ -337,10 +360,12 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
             applyColors(item);
         }
     }
+    m_recoloured = std::exchange(m_recolouredNow, {});
+    const std::vector<Item> items = overBase(walk.items, looks, stable, canvas.size);
     // Composited straight into the canvas, which keeps the last frame.
     const PixelView target(canvas);
     for (const auto& region : regions) {
-        paintRegion(target, walk.items, region);
+        paintRegion(target, items, region);
         m_counters.pixelsPainted += static_cast<std::uint64_t>(region.width) * region.height;
     }
     std::vector<platform::PixelRect> changed;
@@ -348,6 +373,24 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
         changed.push_back({region.x, region.y, region.width, region.height});
     }
     return changed;
+}
+
+std::vector<Painter::Item> Painter::overBase(const std::vector<Item>& items, std::span<const std::uint64_t> looks,
+                                             std::size_t stable, platform::Size size) {
+    const BaseLayer::Plan plan = m_base.plan(looks, stable, size);
+    if (plan.count == 0) {
+        return items;
+    }
+    const PixelClip whole = PixelClip::of(size.width, size.height);
+    const auto bottom = items.begin() + static_cast<std::ptrdiff_t>(plan.count);
+    if (plan.repaint) {
+        ++m_counters.basesPainted;
+        paintRegion(m_base.picture(), std::span<const Item>(items.begin(), bottom), whole);
+        m_base.painted();
+    }
+    std::vector<Item> over{Item{0, m_base.image(), Matrix{}, ColorTransform{}, whole, &m_base.ink(), 0}};
+    over.insert(over.end(), bottom, items.end());
+    return over;
 }
 
 Image Painter::render(const DisplayObject& object, const Matrix& toImage, int width, int height) {

@@ -7,6 +7,7 @@
 
 #include "platform/Screen.hpp"
 #include "runtime/display/DisplayObject.hpp"
+#include "runtime/paint/BaseLayer.hpp"
 #include "runtime/raster/DrawingCache.hpp"
 #include "runtime/raster/Image.hpp"
 #include "runtime/raster/PixelClip.hpp"
@@ -18,7 +19,8 @@ class Stage;
 
 /// Paints the display list on the CPU: each drawing rasterised once at its scale and then only composited, and only
 /// the regions that changed since the last frame. Objects with filters, a mask or `flatten` are painted into a
-/// picture of their own first, which is kept until their insides change.
+/// picture of their own first, which is kept until their insides change; so is the bottom of the list while it holds
+/// still (`BaseLayer`), so that what changes over a backdrop and the fades on it repaints only what lies above.
 class Painter final {
 public:
     static constexpr std::size_t DEFAULT_CACHE_BYTES = std::size_t{384} << 20;
@@ -40,6 +42,8 @@ public:
         std::uint64_t frames = 0;
         std::uint64_t pixelsPainted = 0;
         std::uint64_t groupsRendered = 0;
+        /// Times the still bottom of the display list was painted into its own picture.
+        std::uint64_t basesPainted = 0;
     };
     const Counters& counters() const { return m_counters; }
 
@@ -69,18 +73,32 @@ private:
     void addLeaf(const DisplayObject& object, const Matrix& toTarget, const ColorTransform& color, Walk& walk);
     static std::vector<Item> shiftedBy(const std::vector<Item>& items, int dx, int dy);
     static void composite(const PixelView& target, std::span<const Item> items, const PixelClip& clip);
-    /// Recolours its image once, so that the strips it is painted in need not each do it.
-    static void applyColors(Item& item);
+    /// An image recoloured, kept while its object is repainted in the same colours.
+    struct Recoloured {
+        std::shared_ptr<const Image> source;
+        ColorTransform color;
+        std::shared_ptr<const Image> image;
+    };
+    /// Recolours its image once, so that the strips it is painted in need not each do it, and keeps what it made
+    /// for the next frame.
+    void applyColors(Item& item);
     /// Placed so that it could hide all of the region: unturned, at whole pixels, unfaded, covering it.
     static bool mayHide(const Item& item, const PixelClip& region);
     /// It alone shows in all of the strip, which it may hide: it is opaque there.
     static bool hides(const Item& item, const PixelClip& strip);
     /// The background and `items` in the region, skipping what an opaque item hides.
     void paintRegion(const PixelView& target, std::span<const Item> items, const PixelClip& region) const;
+    /// `items` to paint, their still bottom replaced by the base layer's picture where it stands for them.
+    std::vector<Item> overBase(const std::vector<Item>& items, std::span<const std::uint64_t> looks, std::size_t stable,
+                               platform::Size size);
 
     DrawingCache m_cache;
+    BaseLayer m_base;
     std::unordered_map<std::uint64_t, Item> m_painted;
     std::unordered_map<std::uint64_t, Group> m_groups;
+    /// Recoloured on the last frame, and on this one so far.
+    std::unordered_map<std::uint64_t, Recoloured> m_recoloured;
+    std::unordered_map<std::uint64_t, Recoloured> m_recolouredNow;
     std::uint64_t m_changes = ~std::uint64_t{0};
     platform::Size m_canvasSize;
     std::uint32_t m_background = 0xFF000000;

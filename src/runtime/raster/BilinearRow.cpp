@@ -8,6 +8,7 @@
 
 #include "runtime/raster/BilinearEight.hpp"
 #include "runtime/raster/Pixel.hpp"
+#include "runtime/raster/PixelFour.hpp"
 
 namespace runtime::bilinear {
 namespace {
@@ -73,24 +74,10 @@ __m128i loadPair(const std::uint32_t* p) {
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
 }
 
-/// Four 32-bit values, each spread over the four channels of its pixel: pixels 0 and 1 in `low`, 2 and 3 in `high`.
-void spread(__m128i values, __m128i& low, __m128i& high) {
-    const __m128i narrow = _mm_packs_epi32(values, values);
-    const __m128i pairs = _mm_unpacklo_epi16(narrow, narrow);
-    low = _mm_unpacklo_epi32(pairs, pairs);
-    high = _mm_unpackhi_epi32(pairs, pairs);
-}
-
 /// (a (256 - w) + b w) / 256 in 16-bit lanes, as `blendTaps` rounds.
 __m128i mix16(__m128i a, __m128i b, __m128i w) {
     const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), w);
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, w)), 8);
-}
-
-/// p m / 255 rounded in 16-bit lanes, as `pixel::scaled` rounds.
-__m128i scaled16(__m128i p, __m128i m) {
-    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(p, m), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
 }
 
 /// Two pixels from their taps, each register holding the left taps of pixels i and i + 1 in its low half, the right
@@ -100,24 +87,6 @@ __m128i blendTwo(__m128i top, __m128i bottom, __m128i wx, __m128i wy) {
     const __m128i left = mix16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), wy);
     const __m128i right = mix16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), wy);
     return mix16(left, right, wx);
-}
-
-/// Source over the four target pixels at `out`.
-void putFour(std::uint32_t* out, __m128i s) {
-    const __m128i alpha = _mm_srli_epi32(s, 24);
-    const __m128i full = _mm_set1_epi32(255);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, full)) == 0xFFFF) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), s);
-        return;
-    }
-    __m128i keepLow, keepHigh;
-    spread(_mm_sub_epi32(full, alpha), keepLow, keepHigh);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-    const __m128i under =
-        _mm_packus_epi16(scaled16(_mm_unpacklo_epi8(d, zero), keepLow), scaled16(_mm_unpackhi_epi8(d, zero), keepHigh));
-    // A word-wide add, as `pixel::over` adds.
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi32(s, under));
 }
 
 /// Pixels [from, from + 4 k) four at a time; returns where it stopped.
@@ -152,15 +121,15 @@ int blendFours(std::uint32_t* out, const Sampler& sampler, Walk& walk, int from,
             continue;
         }
         __m128i wxLow, wxHigh, wyLow, wyHigh;
-        spread(_mm_and_si128(_mm_srli_epi32(u, FRACTION - 8), weightMask), wxLow, wxHigh);
-        spread(_mm_and_si128(_mm_srli_epi32(v, FRACTION - 8), weightMask), wyLow, wyHigh);
+        pixel::spread(_mm_and_si128(_mm_srli_epi32(u, FRACTION - 8), weightMask), wxLow, wxHigh);
+        pixel::spread(_mm_and_si128(_mm_srli_epi32(v, FRACTION - 8), weightMask), wyLow, wyHigh);
         __m128i low = blendTwo(top01, bottom01, wxLow, wyLow);
         __m128i high = blendTwo(top23, bottom23, wxHigh, wyHigh);
         if (alpha255 != 255) {
-            low = scaled16(low, fade);
-            high = scaled16(high, fade);
+            low = pixel::scaled16(low, fade);
+            high = pixel::scaled16(high, fade);
         }
-        putFour(out + x, _mm_packus_epi16(low, high));
+        pixel::overFour(out + x, _mm_packus_epi16(low, high));
     }
     return x;
 }

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "runtime/raster/Pixel.hpp"
+#include "runtime/raster/PixelFour.hpp"
 
 namespace runtime {
 namespace {
@@ -23,9 +20,7 @@ void blendRow(std::uint32_t* out, const std::uint32_t* in, int count) {
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaBits)) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), s);
         } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) != 0xFFFF) {
-            for (int i = x; i < x + 4; ++i) {
-                out[i] = pixel::alpha(in[i]) == 255 ? in[i] : in[i] == 0 ? out[i] : pixel::over(in[i], out[i]);
-            }
+            pixel::overFour(out + x, s);
         }
     }
 #endif
@@ -41,7 +36,18 @@ void blendRow(std::uint32_t* out, const std::uint32_t* in, int count) {
 }
 
 void fadeRow(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32_t alpha255) {
-    for (int x = 0; x < count; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    // A dimmer fades a whole screen of pixels: four at a time, empty blocks skipped.
+    const __m128i fade = _mm_set1_epi16(static_cast<short>(alpha255));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) != 0xFFFF) {
+            pixel::overFour(out + x, pixel::scaledFour(s, fade));
+        }
+    }
+#endif
+    for (; x < count; ++x) {
         if (in[x] != 0) {
             out[x] = pixel::over(pixel::scaled(in[x], alpha255), out[x]);
         }

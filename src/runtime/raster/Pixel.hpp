@@ -25,8 +25,14 @@ inline std::uint32_t over(std::uint32_t source, std::uint32_t destination) {
     return source + scaled(destination, 255 - alpha(source));
 }
 
+/// Rounded half up and clamped to 0..255; 0 for NaN. Clamped before rounding, so that a plain conversion rounds: a
+/// recolouring calls this four times a pixel, and `lround` cost more than the rest of it.
 inline std::uint32_t toByte(double value) {
-    return static_cast<std::uint32_t>(std::clamp(std::lround(value), 0L, 255L));
+    if (!(value > 0)) {
+        return 0;
+    }
+    // Positive here, so adding a half and truncating rounds half up.
+    return value >= 255 ? 255 : static_cast<std::uint32_t>(value + 0.5); // NOLINT(bugprone-incorrect-roundings)
 }
 
 /// From straight channels in 0..255.

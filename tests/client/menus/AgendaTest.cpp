@@ -177,7 +177,7 @@ TEST_F(AgendaTest, TheRankPlacesTheLocalTotalAmongTheFriends) {
         {"entries of the wrong shape", nlohmann::json{{"data", {1, "x", {{"score", "high"}}, entry("f", 900)}}}, 100,
          "2", 3, CMenuDaysView::COLOR_SILVER},
     };
-    CCtrlMyData::getInstance().connect_fb = true;
+    logIn();
     openAgenda();
     EXPECT_FALSE(player.find("bt_fb_connect")) << "a logged-in player has no connect button";
     const double restY = rankText()->y();
@@ -195,7 +195,7 @@ TEST_F(AgendaTest, TheRankPlacesTheLocalTotalAmongTheFriends) {
 }
 
 TEST_F(AgendaTest, AnAnswerAfterTheAgendaIsGoneChangesNothing) {
-    CCtrlMyData::getInstance().connect_fb = true;
+    logIn();
     openAgenda();
     const auto view = agenda->view();
     agenda->dispose();

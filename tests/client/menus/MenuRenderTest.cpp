@@ -38,16 +38,19 @@ struct MenuRenderTest : MenusTest {
 TEST_F(MenuRenderTest, TheMainMenuAtEachStageOfTheBodyFigure) {
     for (int days : {0, 3, 9}) {
         restore(daysEnded(days));
-        auto menu = std::make_shared<CCtrlMenu>();
-        menu->init();
-        plime::CLayerManager::getInstance().addChild(menu, Constants::LAYER_BASE);
+        // The social buttons stand at the screen's edges, which are known when the menu is built.
         for (const Screen& screen : SCREENS) {
             showAtWidth(screen.width);
-            expectReachable({"lecture", "param", "achievments", "leader", "clip", "bt_like", "bt_fb_login"});
+            auto menu = std::make_shared<CCtrlMenu>();
+            menu->init();
+            plime::CLayerManager::getInstance().addChild(menu, Constants::LAYER_BASE);
+            runFor(200);
+            expectReachable(
+                {"lecture", "param", "achievments", "leader", "clip", "bt_like", "bt_fb_login", "bt_invit"});
             platform.screen().writePng(png("menu_" + std::to_string(days) + "_days", screen));
+            menu->dispose();
+            plime::CLayerManager::getInstance().removeChild(*menu);
         }
-        menu->dispose();
-        plime::CLayerManager::getInstance().removeChild(*menu);
     }
 }
 
@@ -66,7 +69,11 @@ TEST_F(MenuRenderTest, TheAgendaFreshLoggedOutAndWellPlayedLoggedIn) {
     for (const auto& state : states) {
         restore(state.days);
         CScoreClient::getInstance().scoreAllDay = state.total;
-        CCtrlMyData::getInstance().connect_fb = state.loggedIn;
+        if (state.loggedIn) {
+            logIn();
+        } else {
+            logOut();
+        }
         auto agenda = std::make_shared<CCtrlMenuDays>();
         agenda->init();
         plime::CLayerManager::getInstance().addChild(agenda, Constants::LAYER_BASE);

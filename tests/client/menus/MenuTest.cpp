@@ -112,7 +112,8 @@ TEST_F(MenuTest, ADeletionOfProgressLeavesTheHeartAloneAndGreysThePageButtonAgai
     openMenu();
     ASSERT_FALSE(pageButtonGrey());
     ASSERT_TRUE(player.tap("clip"));
-    EXPECT_EQ(platform.system().pages(), std::vector<std::string>{CMenuView::PRODUCT_PAGE});
+    EXPECT_EQ(platform.system().pages(),
+              std::vector<std::string>{plime::Factory::getSingleton<Settings>("Settings")->URL_PRODUCT_PAGE});
     CSaveManager::getInstance().resetSave();
     menu->view()->reInitOrgans();
     EXPECT_TRUE(filled().empty());
@@ -145,7 +146,7 @@ TEST_F(MenuTest, EachOverlayButtonReportsItsChoiceAfterItsAnalyticsAndSound) {
         {"achievments", EventClient::SHOW_ACHIEV, {{"TROPHIES", "VIEW_PAGE", ""}}},
         {"leader", EventClient::SHOW_LB, {{"LEADERBOARDS", "VIEW", ""}}},
     };
-    CCtrlMyData::getInstance().connect_fb = true;
+    logIn();
     openMenu();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -153,14 +154,19 @@ TEST_F(MenuTest, EachOverlayButtonReportsItsChoiceAfterItsAnalyticsAndSound) {
         std::size_t soundsFirst = 0;
         const std::size_t sounds = platform.audio().plays().size();
         const auto tracked = static_cast<std::ptrdiff_t>(platform.analytics().events().size());
-        const auto key = menu->view()->addEventListener(c.sent, *menu, [&](runtime::Event&) {
-            trackedFirst.assign(platform.analytics().events().begin() + tracked, platform.analytics().events().end());
-            soundsFirst = platform.audio().plays().size();
-        });
+        const auto key = menu->view()->addEventListener(
+            c.sent, *menu,
+            [&](runtime::Event&) {
+                trackedFirst.assign(platform.analytics().events().begin() + tracked,
+                                    platform.analytics().events().end());
+                soundsFirst = platform.audio().plays().size();
+            },
+            1);
         ASSERT_TRUE(player.tap(c.button));
         EXPECT_EQ(trackedFirst, c.tracked);
         EXPECT_EQ(soundsFirst, sounds + 1) << "the button sound";
         menu->view()->removeEventListener(c.sent, key);
+        ASSERT_TRUE(player.tap("bt_back")) << "each overlay closes";
     }
 }
 
@@ -171,7 +177,11 @@ TEST_F(MenuTest, TheLeaderboardAsksALoggedOutPlayerToLogInFirst) {
     ASSERT_TRUE(player.tap("leader"));
     EXPECT_EQ(shown, 0);
     EXPECT_TRUE(platform.analytics().events().empty());
-    CCtrlMyData::getInstance().connect_fb = true;
+    ASSERT_TRUE(player.waitFor("bt_fb_connect")) << "the popup offers to log in";
+    runFor(600);
+    ASSERT_TRUE(player.tap("bt_close"));
+    ASSERT_TRUE(player.waitGone("bt_close"));
+    logIn();
     ASSERT_TRUE(player.tap("leader"));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(platform.analytics().events(),

@@ -10,6 +10,8 @@
 #include "client/config/CEventWithParam.hpp"
 #include "client/progress/CSaveManager.hpp"
 #include "client/rules/CGameRulesManager.hpp"
+#include "client/social/CFacebookManager.hpp"
+#include "client/social/CSocialManager.hpp"
 #include "runtime/events/Event.hpp"
 
 namespace client {
@@ -46,6 +48,18 @@ struct MenusTest : GameTest {
         return days + "}";
     }
 
+    /// Logs in to the headless friends folder without a player's tap, so that no popup shows.
+    void logIn() {
+        CSocialManager::getInstance();
+        platform.social().login(CFacebookManager::PERMISSIONS);
+        runFor(200);
+        ASSERT_TRUE(CFacebookManager::getInstance().checkLoggedInFacebook());
+    }
+    void logOut() {
+        platform.social().logout();
+        runFor(200);
+    }
+
     /// Every event of these types that `source` sends, in order, with its data when it carries some.
     struct Heard {
         std::string type;
@@ -69,6 +83,8 @@ struct MenusTest : GameTest {
 
     /// Shows the design screen as a device of this width sees it, the stack centred as start-up does.
     void showAtWidth(int width) {
+        // As the application object does at start-up; what is built afterwards lines up with these edges.
+        Constants::setScreenEdges((1400 - width) / 2.0, (1400 + width) / 2.0);
         platform.screen().setSize({width, 768});
         plime::CLayerManager::getInstance().resize({(width - 1400) / 2.0, 0}, 1);
         runFor(200);

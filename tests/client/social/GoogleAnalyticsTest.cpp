@@ -18,7 +18,7 @@ struct GoogleAnalyticsTest : ProgressTest {
 
 TEST_F(GoogleAnalyticsTest, OfflineEventsWaitInTheSaveAndGoFirstOnceOnline) {
     analytics();
-    EXPECT_EQ(platform.analytics().property(), CGoogleAnalytics::PROPERTY_ID);
+    EXPECT_EQ(platform.analytics().property(), plime::Factory::getSingleton<Settings>("Settings")->ANALYTICS_ID);
     EXPECT_THAT(platform.analytics().screens(), ElementsAre("home screen"));
     EXPECT_FALSE(analytics().arrayTracker()) << "no queue before the first offline event";
     analytics().addTracker("PLAY", "START", "DAY_1");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "runtime/display/Sprite.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/paint/Painter.hpp"
@@ -108,6 +112,50 @@ TEST_F(PainterTest, UnderAnOpaqueBackdropOnlyItsSoftRowsShowWhatLiesBelow) {
     for (const int y : {0, 92, 100, 102, 111, 199}) {
         EXPECT_EQ(pixels.pixel(30, y), 0xFF000000u | GREY) << "row " << y << " is the backdrop's alone";
     }
+}
+
+TEST_F(PainterTest, TheStillBottomPaintedOnceLooksAsIfPaintedWhole) {
+    // A backdrop and a faded veil lie still under the two squares; once they have held still, their picture is
+    // painted once and copied under what changes. Each frame must match a painter that paints everything afresh.
+    auto backdrop = std::make_shared<Sprite>();
+    backdrop->graphics().beginFill(0x336699);
+    backdrop->graphics().drawRect(0, 0, 400, 200);
+    auto veil = std::make_shared<Sprite>();
+    veil->graphics().beginFill(0xFFCC00);
+    veil->graphics().drawRect(10, 10, 300, 150);
+    veil->setAlpha(0.4);
+    stage->addChildAt(veil, 0);
+    stage->addChildAt(backdrop, 0);
+    const std::vector<std::pair<const char*, std::function<void()>>> frames = {
+        {"the veil comes", [] {}},
+        {"a square moves over the still bottom", [&] { left->setX(40); }},
+        {"it moves again", [&] { left->setX(60); }},
+        {"both move",
+         [&] {
+             left->setX(80);
+             right->setY(120);
+         }},
+        {"the veil fades further", [&] { veil->setAlpha(0.7); }},
+        {"a square moves once the veil holds", [&] { left->setX(100); }},
+        {"and again", [&] { left->setX(120); }},
+        {"the backdrop moves", [&] { backdrop->setX(-30); }},
+        {"a square goes under the veil", [&] { stage->addChildAt(left, 1); }},
+        {"it moves there", [&] { left->setX(150); }},
+        {"and again", [&] { left->setX(170); }},
+    };
+    for (const auto& [what, change] : frames) {
+        change();
+        paint();
+        Image whole(pixels.width(), pixels.height());
+        Painter afresh;
+        afresh.paint(*stage, {whole.data(), {whole.width(), whole.height()}, whole.width(), false}, true);
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                ASSERT_EQ(pixels.pixel(x, y), whole.pixel(x, y)) << what << ", at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GE(painter.counters().basesPainted, 2u) << "the bottom was folded, and again after it changed";
 }
 
 TEST(Painter, PaintsIntoACanvasWhoseRowsAreLongerThanItsWidth) {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "runtime/raster/Compositor.hpp"
+#include "runtime/raster/Pixel.hpp"
 
 namespace runtime {
 namespace {
@@ -154,6 +155,43 @@ TEST(Compositor, MaskKeepsContentWhereTheMaskHasInk) {
     expectNear(content.pixel(3, 3), 0x80800000, 1, "half mask");
     EXPECT_EQ(content.pixel(1, 2), 0u);
     EXPECT_EQ(content.pixel(5, 5), 0u);
+}
+
+/// Premultiplied pixels of every kind: empty, opaque and partly covered, in no order a block of four could hide.
+Image mixedPixels(int w, int h, std::uint32_t seed) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const std::uint32_t kind = seed >> 30;
+            const std::uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : (seed >> 8) & 0xFF;
+            image.row(y)[x] = pixel::premultiplied(seed & 0xFF, (seed >> 8) & 0xFF, (seed >> 16) & 0xFF, a);
+        }
+    }
+    return image;
+}
+
+TEST(Compositor, WholePixelBlendsMatchOnePixelAtATime) {
+    // Wide rows go through blocks of four pixels; each must give what the one-pixel arithmetic gives, to the bit.
+    constexpr int W = 37;
+    constexpr int H = 5;
+    const Image source = mixedPixels(W, H, 7);
+    for (const std::uint32_t fade : {255u, 254u, 200u, 128u, 1u}) {
+        Image target = mixedPixels(W + 3, H, 11);
+        const Image before = target;
+        composite(target, source, Matrix::translation(2, 0), fade / 255.0);
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W + 3; ++x) {
+                const std::uint32_t under = before.row(y)[x];
+                std::uint32_t expected = under;
+                if (x >= 2 && x < W + 2) {
+                    const std::uint32_t s = pixel::scaled(source.row(y)[x - 2], fade);
+                    expected = pixel::over(s, under);
+                }
+                ASSERT_EQ(target.row(y)[x], expected) << "fade " << fade << " at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -30,6 +30,9 @@ public:
     void resume(runtime::Event& event);
 
     const std::shared_ptr<CGamePlayMJView>& view() const { return m_view; }
+    /// The rule played, such as "runner_1", and its record once the rules are read.
+    const std::string& idMJ() const { return m_idMJ; }
+    const std::shared_ptr<CCommonRulesData>& ruleMJ() const { return m_ruleMJ; }
 
 protected:
     /// `kind` is the kind's id, which names its folder.

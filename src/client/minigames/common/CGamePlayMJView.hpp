@@ -53,6 +53,9 @@ public:
 
     bool m_pauseInGame = false;
 
+    /// The game is running: its instruction panel has ended and its outcome is not decided.
+    bool isRunning() const { return m_instructionsDone && !m_endGame; }
+
 protected:
     void setTextInstructions(std::string text) { m_textInstructions = std::move(text); }
     void showFxTextInstruction(double holdMs = 2500, double fadeSeconds = 0.5, std::function<void()> callback = {});
@@ -68,8 +71,6 @@ protected:
     void playSfxJingle();
     /// What the cinematics are built with, for art that takes parameters (the day's organ); none by default.
     virtual runtime::library::Arguments cinematicArguments() const { return {}; }
-    /// The game is running: its instruction panel has ended and its outcome is not decided.
-    bool isRunning() const { return m_instructionsDone && !m_endGame; }
 
     std::shared_ptr<runtime::TextField> m_textFieldInstructions;
     std::string m_textInstructions;

@@ -17,8 +17,8 @@
 namespace client {
 
 /// What a kind's code relies on in its shipped rules and libraries, loaded through the real loader on the
-/// headless platform: the base of a kind's art contract test. Its set-up reads `MJ/<kind>/rules.xml` and loads the
-/// game library that it names.
+/// headless platform: the base of a kind's art contract test. Its set-up loads the shared sounds, reads
+/// `MJ/<kind>/rules.xml` and loads the game library that it names.
 struct KindArt : ::testing::Test, headless::Stepping {
     static constexpr int CINEMATIC_FPS = 12;
     /// How far a cue may outlast its cinematic: its fade.
@@ -28,6 +28,8 @@ struct KindArt : ::testing::Test, headless::Stepping {
 
     void SetUp() override {
         ASSERT_TRUE(rules.load_string(platform.files().readAsset(folder + "rules.xml").c_str()));
+        // The shared sounds, as start-up loads them: a kind may play one.
+        ASSERT_TRUE(load("sound/sound_common.clips"));
         game = load(folder + gameSwf());
         ASSERT_TRUE(game);
     }

@@ -29,6 +29,20 @@
 
 namespace client {
 
+/// A way out of the pause menu and what the controller sends for it.
+struct Choice {
+    const char* button;
+    const char* sent;
+};
+
+inline void PrintTo(const Choice& choice, std::ostream* out) {
+    *out << choice.button;
+}
+
+/// The pause menu's two ways out of a game.
+inline const auto MENU_CHOICES = ::testing::Values(Choice{"recommencer", plime::EventGame::REPLAY_GAME},
+                                                   Choice{"retour", plime::EventGame::CLOSE_GAME});
+
 /// One mini-game as a day plays it: the real controller of a kind, built by its id, with the shipped rules and
 /// libraries, started from inside its "initialised" as the day does, on the virtual clock. It records what the
 /// controller sends and how often its view ended. `Rules` is the kind's rule record.
@@ -119,6 +133,28 @@ struct KindTest : GameTest {
         }
         return names;
     }
+    /// Each named object lies whole within the narrowest screen, top to bottom.
+    void expectWithinNarrowScreen(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const auto found = player.find(name);
+            ASSERT_TRUE(found) << name;
+            const runtime::Rect box = found->getBounds(&runtime.stage());
+            EXPECT_GE(box.x, NARROW_LEFT) << name;
+            EXPECT_LE(box.right(), NARROW_RIGHT) << name;
+            EXPECT_GE(box.y, 0) << name;
+            EXPECT_LE(box.bottom(), DESIGN_HEIGHT) << name;
+        }
+    }
+    /// Leaves the game by the pause menu's `choice`: the controller sends what the choice sends, and the menu is
+    /// gone.
+    void leaveByMenu(const Choice& choice) {
+        ASSERT_TRUE(player.tap("pause"));
+        ASSERT_TRUE(player.tap(choice.button));
+        ASSERT_TRUE(runUntil([&] { return !sent.empty(); }, 2000));
+        EXPECT_EQ(sent, std::vector<std::string>{choice.sent});
+        EXPECT_FALSE(player.find("MENU_PAUSE"));
+    }
+
     /// Paints the stage as the narrowest and the widest screens show it, to `<name>_4x3.png` and
     /// `<name>_19.5x9.png` in a folder of the kind's under the test's scratch folder, for a person to look at.
     void renderScreens(const std::string& name) {
@@ -216,20 +252,6 @@ inline std::string ruleWithout(const std::string& id, std::initializer_list<std:
     return "<rule id=\"" + id + "\" gauge=\"true\" maxPoint=\"3000\"><variables>" + lines + extra +
            "</variables></rule>";
 }
-
-/// A way out of the pause menu and what the controller sends for it.
-struct Choice {
-    const char* button;
-    const char* sent;
-};
-
-inline void PrintTo(const Choice& choice, std::ostream* out) {
-    *out << choice.button;
-}
-
-/// The pause menu's two ways out of a game.
-inline const auto MENU_CHOICES = ::testing::Values(Choice{"recommencer", plime::EventGame::REPLAY_GAME},
-                                                   Choice{"retour", plime::EventGame::CLOSE_GAME});
 
 /// A rule that cannot be played and what its error must name.
 struct BadRule {

@@ -85,7 +85,7 @@ struct MissionDeactivationTest : MissionTest, ::testing::WithParamInterface<Mome
                 ASSERT_TRUE(holdWhen(true));
                 break;
             case Moment::WinWait:
-                while (static_cast<int>(held.size()) < needed()) {
+                while (static_cast<int>(pilot().held.size()) < needed()) {
                     ASSERT_TRUE(holdWhen(true));
                 }
                 break;

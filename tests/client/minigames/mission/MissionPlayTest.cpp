@@ -125,7 +125,7 @@ TEST_F(MissionTest, AFingerSlidingOffReleasesItsCircle) {
     ASSERT_TRUE(player.drag(circleName(hold->circle == 1 ? 2 : 1), {700, 130}));
     EXPECT_EQ(counter(), "1/2") << "another finger's slide lets nothing go";
     player.release(hold->finger);
-    held.clear();
+    pilot().held.clear();
     EXPECT_EQ(counter(), "0/2");
 }
 

@@ -38,12 +38,8 @@ TEST_P(NoteMenuChoiceTest, LeavesWithNoSheetNoSoundAndNoClock) {
     const auto finger = holdSheetAt(AWAY);
     ASSERT_TRUE(finger);
     ASSERT_TRUE(player.find("SHEET_WRITTEN"));
-    ASSERT_TRUE(player.tap("pause"));
-    ASSERT_TRUE(player.tap(GetParam().button));
-    ASSERT_TRUE(runUntil([&] { return !sent.empty(); }, 2000));
-    EXPECT_EQ(sent, std::vector<std::string>{GetParam().sent});
+    ASSERT_NO_FATAL_FAILURE(leaveByMenu(GetParam()));
     EXPECT_FALSE(player.find("SHEET_WRITTEN"));
-    EXPECT_FALSE(player.find("MENU_PAUSE"));
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
     player.release(*finger);
     runFor((budget() + 2) * 1000);

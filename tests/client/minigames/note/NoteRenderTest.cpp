@@ -25,13 +25,7 @@ TEST_P(NoteRenderTest, WhatIsTouchedFitsTheNarrowestScreen) {
     const auto finger = holdSheetAt({820, 560});
     ASSERT_TRUE(finger);
     runFor(300);
-    for (const char* name : {"bt_tap", "bt_slide", "drop_zone"}) {
-        const runtime::Rect box = player.find(name)->getBounds(&runtime.stage());
-        EXPECT_GE(box.x, NARROW_LEFT) << name;
-        EXPECT_LE(box.right(), NARROW_RIGHT) << name;
-        EXPECT_GE(box.y, 0) << name;
-        EXPECT_LE(box.bottom(), DESIGN_HEIGHT) << name;
-    }
+    expectWithinNarrowScreen({"bt_tap", "bt_slide", "drop_zone"});
     renderScreens(GetParam());
     player.release(*finger);
 }

@@ -161,11 +161,7 @@ TEST_P(RunnerMenuChoiceTest, LeavesWithNoSoundNoBusAndNoClock) {
             return seen == last;
         },
         30000));
-    ASSERT_TRUE(player.tap("pause"));
-    ASSERT_TRUE(player.tap(GetParam().button));
-    ASSERT_TRUE(runUntil([&] { return !sent.empty(); }, 2000));
-    EXPECT_EQ(sent, std::vector<std::string>{GetParam().sent});
-    EXPECT_FALSE(player.find("MENU_PAUSE"));
+    ASSERT_NO_FATAL_FAILURE(leaveByMenu(GetParam()));
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
     runFor((variable("time") + 5) * 1000);
     EXPECT_EQ(ended, 0) << "neither the clock nor the bus outlives the game";
