@@ -16,8 +16,6 @@ std::vector<std::string> dictionaryList(const std::optional<std::string>& key) {
 } // namespace
 
 CSmsRulesData::CSmsRulesData(const pugi::xml_node& rule)
-    : CCommonRulesData(rule),
-      pattern(dictionaryList(variable("pattern"))),
-      fake(dictionaryList(variable("fake"))) {}
+    : CCommonRulesData(rule), pattern(dictionaryList(variable("pattern"))), fake(dictionaryList(variable("fake"))) {}
 
 } // namespace client

@@ -10,8 +10,9 @@
 namespace client {
 namespace {
 
-constexpr std::array NUMBERS{"time",          "frameFriend",         "pointByWordGoodMental", "pointMaxMental",
-                             "pointBySecondSocial", "pointMaxSocial", "percentMistake"};
+constexpr std::array NUMBERS{"time",           "frameFriend",         "pointByWordGoodMental",
+                             "pointMaxMental", "pointBySecondSocial", "pointMaxSocial",
+                             "percentMistake"};
 constexpr std::array TEXTS{"textInstruction", "pattern", "fake", "contact", "msgContact"};
 
 } // namespace

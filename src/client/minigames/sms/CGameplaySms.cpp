@@ -8,6 +8,7 @@
 #include "client/rules/CSmsRulesData.hpp"
 #include "client/sound/CAudioManagerClient.hpp"
 #include "client/tools/CGuard.hpp"
+#include "plime/events/EventGame.hpp"
 #include "plime/text/CDictionaryManager.hpp"
 #include "plime/text/CTextFormatManager.hpp"
 #include "plime/tools/CRandomVector.hpp"
@@ -62,7 +63,7 @@ int bubbleFrame(const std::string& word) {
 }
 
 std::string variant(const char* prefix, int variants) {
-    return prefix + std::to_string(plime::CTools::randomInt(1, variants + 1)) + ".mp3";
+    return prefix + std::to_string(static_cast<int>(plime::CTools::randomInt(1, variants + 1))) + ".mp3";
 }
 
 std::string run(const std::string& colour, const std::string& text) {
@@ -339,7 +340,8 @@ void CGameplaySms::calculateScore() {
     const auto capped = [&](double points, const char* cap) {
         return static_cast<std::int32_t>(std::min(std::trunc(points), m_rules->numberVariable(cap)));
     };
-    score.scoreMental_ingame = capped(m_rules->numberVariable("pointByWordGoodMental") * m_nbGoodWord, "pointMaxMental");
+    score.scoreMental_ingame =
+        capped(m_rules->numberVariable("pointByWordGoodMental") * m_nbGoodWord, "pointMaxMental");
     score.scoreSocial_ingame =
         capped(m_rules->numberVariable("pointBySecondSocial") * m_secondsAtSend, "pointMaxSocial");
 }

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "client/GameFixture.hpp"
 #include "client/minigames/common/KindTest.hpp"
+#include "client/minigames/sms/CGameplaySms.hpp"
+#include "client/minigames/sms/SmsPilot.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/rules/CSmsRulesData.hpp"
 #include "runtime/display/MovieClip.hpp"
@@ -28,26 +29,34 @@ struct SmsTest : KindTest<CSmsRulesData> {
         ASSERT_NO_FATAL_FAILURE(skipPanel());
         ASSERT_TRUE(player.find("phone"));
     }
-    /// The shown bubble holding `word`; null when there is none.
-    std::shared_ptr<runtime::MovieClip> bubbleOf(const std::string& word) const {
-        for (int index = 1; index <= BUBBLES; ++index) {
-            const auto shown = std::dynamic_pointer_cast<runtime::MovieClip>(bubble(index));
-            if (shown && shown->child<runtime::TextField>("txt")->text() == word) {
-                return shown;
-            }
+    /// The same, whether the panel is still to come, up, or has already played out by itself.
+    void reachComposingFromAnywhere() {
+        ASSERT_NO_FATAL_FAILURE(reachPanelOrComposing());
+        if (!composing()) {
+            ASSERT_NO_FATAL_FAILURE(skipPanel());
         }
-        return nullptr;
+    }
+    /// Waits for the instruction panel, or, when it has already played out by itself, for the phone.
+    void reachPanelOrComposing() {
+        ASSERT_TRUE(runUntil([&] { return player.find("start_panel") || composing(); }, 10000));
+    }
+    /// The bubbles take the finger: no panel or menu covers them.
+    bool composing() const {
+        const auto first = bubble(1);
+        return first && player.reachablePoint(*first);
+    }
+    /// The shown bubble holding `word`; null when there is none.
+    std::shared_ptr<runtime::MovieClip> bubbleOf(const std::string& word) {
+        return SmsPilot(*this, player, controller).bubbleOf(word);
     }
     std::shared_ptr<runtime::DisplayObject> bubble(int index) const {
         return player.find("words_pos/word_" + std::to_string(index));
     }
     /// Taps the bubble of each answer word named by its position in the answer, in the order given.
     void tapWords(const std::vector<int>& positions) {
+        SmsPilot pilot(*this, player, controller);
         for (const int position : positions) {
-            const std::string& word = rule->pattern.at(static_cast<std::size_t>(position));
-            const auto shown = bubbleOf(word);
-            ASSERT_TRUE(shown) << "no bubble shows " << word;
-            ASSERT_TRUE(player.tap("words_pos/" + shown->name())) << word;
+            ASSERT_NO_FATAL_FAILURE(pilot.tapWord(rule->pattern.at(static_cast<std::size_t>(position))));
         }
     }
     /// The answer's words at these positions, joined as the phone writes them.
@@ -71,6 +80,7 @@ struct SmsTest : KindTest<CSmsRulesData> {
         ASSERT_TRUE(player.tap("bt_send"));
     }
     std::int32_t budget() const { return rule->intVariable("time"); }
+    static const CScoreClient& score() { return CScoreClient::getInstance(); }
     /// The game's own sounds still playing.
     std::vector<std::string> gameSoundsPlaying() { return playingWithPrefix({"MUSIQUE_TEXTO", "TEXTO_"}); }
 };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
+#include "client/minigames/common/Pilot.hpp"
 #include "client/minigames/sms/SmsFixture.hpp"
+#include "runtime/text/Utf8.hpp"
 
 namespace client {
 namespace {
@@ -56,22 +59,23 @@ TEST_P(SmsOutcomeTest, TheSentMessageIsJudgedAndScored) {
     EXPECT_EQ(plays("TEXTO_mot_DEF_0"), words);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, SmsOutcomeTest,
-    ::testing::Values(
-        // The whole answer in order: 6 x 500, and 20 s x 94.
-        Outcome{"sms_2", inOrder(6), 20, true, 3000, 1880, 6},
-        // Two wrong in five is 40 %, which still wins at 40 %.
-        Outcome{"sms_2", {0, 1, 2, 4, 3}, 25, true, 1500, 2350, 3},
-        // Only the first word, right: nothing wrong, a win of one word.
-        Outcome{"sms_2", {0}, 28, true, 500, 2632, 1},
-        // One wrong in five is 20 %, a win at 20 %; one wrong in four is 25 %, a loss.
-        Outcome{"sms_5", {0, 1, 2, 3, 5}, 20, true, 1500, 2440, 4},
-        Outcome{"sms_5", {0, 1, 2, 4}, 20, false, 1125, 2440, 3},
-        // One wrong in eight is int(12.5) = 12 %, above 10 %: a loss that still scores.
-        Outcome{"sms_8", {0, 1, 2, 3, 4, 5, 6, 8}, 15, false, 2338, 2775, 7},
-        // Nine right words give 3006 and 18 s give 3330: both are capped.
-        Outcome{"sms_8", inOrder(9), 18, true, 3000, 3000, 9}));
+INSTANTIATE_TEST_SUITE_P(Rules, SmsOutcomeTest,
+                         ::testing::Values(
+                             // The whole answer in order: 6 x 500, and 20 s x 94.
+                             Outcome{"sms_2", inOrder(6), 20, true, 3000, 1880, 6},
+                             // Two wrong in five is 40 %, which still wins at 40 %.
+                             Outcome{"sms_2", {0, 1, 2, 4, 3}, 25, true, 1500, 2350, 3},
+                             // Only the first word, right: nothing wrong, a win of one word.
+                             Outcome{"sms_2", {0}, 28, true, 500, 2632, 1},
+                             // Three wrong in six is 50 %: a loss that still scores.
+                             Outcome{"sms_2", {1, 2, 0, 3, 4, 5}, 20, false, 1500, 1880, 3},
+                             // One wrong in five is 20 %, a win at 20 %; one wrong in four is 25 %, a loss.
+                             Outcome{"sms_5", {0, 1, 2, 3, 5}, 20, true, 1500, 2440, 4},
+                             Outcome{"sms_5", {0, 1, 2, 4}, 20, false, 1125, 2440, 3},
+                             // One wrong in eight is int(12.5) = 12 %, above 10 %: a loss that still scores.
+                             Outcome{"sms_8", {0, 1, 2, 3, 4, 5, 6, 8}, 15, false, 2338, 2775, 7},
+                             // Nine right words give 3006 and 18 s give 3330: both are capped.
+                             Outcome{"sms_8", inOrder(9), 18, true, 3000, 3000, 9}));
 
 TEST_F(SmsTest, TheShuffledWordsFillTheirBubblesAndTheRestAreHidden) {
     play("sms_8");
@@ -164,6 +168,22 @@ TEST_F(SmsTest, AWonGameEndsWithItsScoreGaugeAndLeavesNoSound) {
     EXPECT_EQ(sent, std::vector<std::string>{EventClient::NEXT_GAME});
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
 }
+
+struct SmsPilotTest : SmsTest, ::testing::WithParamInterface<const char*> {};
+
+// The days' pilot writes the whole answer at once and sends it: every word right, and the clock nearly full.
+TEST_P(SmsPilotTest, ThePilotWinsWithEveryPoint) {
+    play(GetParam());
+    const auto pilot = makePilot("sms", *this, player, controller);
+    ASSERT_TRUE(pilot);
+    ASSERT_NO_FATAL_FAILURE(pilot->win());
+    EXPECT_TRUE(score().win);
+    EXPECT_EQ(score().scoreMental_ingame, 3000);
+    const double social = rule->numberVariable("pointBySecondSocial") * (budget() - 1);
+    EXPECT_GE(score().scoreSocial_ingame, std::min(3000.0, social));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SmsPilotTest, ::testing::Values("sms_2", "sms_5", "sms_8"));
 
 } // namespace
 } // namespace client
