@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "runtime/display/DisplayObjectContainer.hpp"
 #include "runtime/display/SimpleButton.hpp"
@@ -30,24 +31,6 @@ constexpr double OUTSIDE = 200;
 constexpr std::array NAMED = {"pause",    "continuer", "recommencer", "retour",  "bt_back", "bt_home",
                               "bt_close", "bt_next",   "bt_retry",    "lecture", "bt_valid"};
 constexpr int DAYS = 9;
-
-enum class Action {
-    TapTarget,
-    TapNamed,
-    DoubleTap,
-    Chord,
-    Drag,
-    DragOff,
-    Hold,
-    Lean,
-    Blow,
-    Deactivate,
-    Relaunch,
-    Idle,
-    Noise
-};
-/// Weights in the order of Action: mostly aimed taps and pauses, now and then something rough.
-constexpr std::array WEIGHTS = {30.0, 10.0, 8.0, 5.0, 5.0, 5.0, 5.0, 4.0, 4.0, 3.0, 0.3, 12.0, 6.0};
 
 bool takesTouches(const DisplayObject& object) {
     return dynamic_cast<const runtime::SimpleButton*>(&object) != nullptr ||
@@ -85,35 +68,25 @@ std::string RandomPlayer::onScreen() const {
 }
 
 void RandomPlayer::act() {
-    std::discrete_distribution<int> pick(WEIGHTS.begin(), WEIGHTS.end());
-    switch (static_cast<Action>(pick(m_random))) {
-        case Action::TapTarget:
-            return tapTarget();
-        case Action::TapNamed:
-            return tapNamed();
-        case Action::DoubleTap:
-            return doubleTap();
-        case Action::Chord:
-            return chord();
-        case Action::Drag:
-            return drag(false);
-        case Action::DragOff:
-            return drag(true);
-        case Action::Hold:
-            return hold();
-        case Action::Lean:
-            return lean();
-        case Action::Blow:
-            return blow();
-        case Action::Deactivate:
-            return deactivate();
-        case Action::Relaunch:
-            return relaunch();
-        case Action::Idle:
-            return idle();
-        case Action::Noise:
-            return noise();
-    }
+    using Move = std::pair<double, void (RandomPlayer::*)()>;
+    // Weights: mostly aimed taps and pauses, now and then something rough.
+    static constexpr std::array<Move, 13> MOVES = {{{30, &RandomPlayer::tapTarget},
+                                                    {10, &RandomPlayer::tapNamed},
+                                                    {8, &RandomPlayer::doubleTap},
+                                                    {5, &RandomPlayer::chord},
+                                                    {5, &RandomPlayer::dragAcross},
+                                                    {5, &RandomPlayer::dragOff},
+                                                    {5, &RandomPlayer::hold},
+                                                    {4, &RandomPlayer::lean},
+                                                    {4, &RandomPlayer::blow},
+                                                    {3, &RandomPlayer::deactivate},
+                                                    {0.3, &RandomPlayer::relaunch},
+                                                    {12, &RandomPlayer::idle},
+                                                    {6, &RandomPlayer::noise}}};
+    std::array<double, MOVES.size()> weights{};
+    std::transform(MOVES.begin(), MOVES.end(), weights.begin(), [](const Move& move) { return move.first; });
+    std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
+    (this->*MOVES[pick(m_random)].second)();
 }
 
 void RandomPlayer::tapTarget() {
@@ -173,9 +146,16 @@ void RandomPlayer::chord() {
     m_world.runFor(last + MOVE_STEP);
 }
 
-void RandomPlayer::drag(bool offScreen) {
+void RandomPlayer::dragAcross() {
+    drag(randomPoint());
+}
+
+void RandomPlayer::dragOff() {
+    drag(outside());
+}
+
+void RandomPlayer::drag(Point to) {
     const Point from = aimAnywhere();
-    const Point to = offScreen ? outside() : randomPoint();
     const platform::Milliseconds length = uniform(100, 1500);
     note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
     touch(finger(), from, to, length);

@@ -42,7 +42,9 @@ private:
     void tapNamed();
     void doubleTap();
     void chord();
-    void drag(bool offScreen);
+    void dragAcross();
+    void dragOff();
+    void drag(Point to);
     void hold();
     void lean();
     void blow();
