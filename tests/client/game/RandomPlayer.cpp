@@ -62,7 +62,9 @@ std::string RandomPlayer::recent() const {
 std::string RandomPlayer::onScreen() const {
     std::string names;
     for (const auto& target : targets()) {
-        names += fmt::format("{}/{} ", target->parent() ? target->parent()->name() : "", target->name());
+        // A star marks what listens for taps: a button without one is dead.
+        names += fmt::format("{}/{}{} ", target->parent() ? target->parent()->name() : "", target->name(),
+                             target->hasEventListener(TouchEvent::TOUCH_TAP) ? "*" : "");
     }
     return names;
 }

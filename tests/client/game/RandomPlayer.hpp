@@ -31,7 +31,8 @@ public:
     void playFor(platform::Milliseconds duration);
     /// The last actions and when, oldest first, to tell where a failure came from.
     std::string recent() const;
-    /// The names of what takes touches on screen now, with their parents', to tell where the player was.
+    /// The names of what takes touches on screen now, with their parents', to tell where the player was; a star
+    /// marks those that listen for taps.
     std::string onScreen() const;
 
 private:
