@@ -149,6 +149,8 @@ TEST_P(RandomPlayerTest, NoFaultAndTheMenuCanBeReachedAgain) {
     const std::uint64_t seed = GetParam();
     const platform::Milliseconds length = minutes() * 60000;
     platform.input().setTimeLimit(length + 2 * WAY_BACK_LIMIT + headless::HeadlessInput::DEFAULT_TIME_LIMIT);
+    // The game's own chances follow the seed too.
+    platform.clock().setSeed(seed);
     platform.screen().setSize(SCREENS[(seed / 2) % SCREENS.size()]);
     if (seed % 2 == 0) {
         openEveryDay();
