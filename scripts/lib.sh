@@ -1,6 +1,6 @@
 # Shared by the scripts: where the repo is, and installing what it needs.
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-JOBS=$(nproc 2>/dev/null || echo 4)
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 # Installs the packages of scripts/packages.txt that are missing, or lists them where apt cannot be used.
 install_packages() {

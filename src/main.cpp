@@ -5,13 +5,17 @@
 
 #include "client/startup/Preloader.hpp"
 #include "desktop/DesktopPlatform.hpp"
+#include "desktop/options/AssetFolders.hpp"
 #include "desktop/options/Options.hpp"
 #include "platform/System.hpp"
 #include "plime/Singletons.hpp"
 #include "runtime/Runtime.hpp"
 
 int main(int argc, char** argv) {
-    const desktop::OptionDefaults defaults{{MIRTEL_ASSETS_DIR, MIRTEL_GENERATED_DIR}, {}, MIRTEL_VERSION};
+    const desktop::OptionDefaults defaults{
+        desktop::defaultAssetFolders(desktop::runningExecutable(), {MIRTEL_ASSETS_DIR, MIRTEL_GENERATED_DIR}),
+        {},
+        MIRTEL_VERSION};
     const auto parsed = desktop::parseOptions(argc, argv, defaults);
     if (const auto* exit = std::get_if<desktop::OptionsExit>(&parsed)) {
         (exit->code == 0 ? std::cout : std::cerr) << exit->text << '\n';

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,8 @@ class SoundFixture : public ::testing::Test {
 protected:
     static std::vector<std::string> folders() {
         auto all = headless::HeadlessPlatform::shippedAssets();
-        all.push_back(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        // From the build, not __FILE__: a compiler cache may make that path relative to another folder.
+        all.emplace_back(PLIME_FIXTURES_DIR);
         return all;
     }
 
