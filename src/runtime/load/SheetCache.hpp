@@ -22,6 +22,7 @@ public:
     std::shared_ptr<const SvgSheet> sheet(std::string_view path);
     /// Sheets that no library uses any more are forgotten.
     void prune();
+    std::size_t size() const { return m_sheets.size(); }
 
 private:
     const platform::Files& m_files;
