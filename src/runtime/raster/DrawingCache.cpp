@@ -142,12 +142,26 @@ void DrawingCache::keep(Key key, Entry entry) {
 void DrawingCache::evict() {
     // The newest entry stays even alone above the bound: it is about to be drawn.
     while (m_counters.bytes > m_byteBound && m_order.size() > 1) {
-        const auto& [key, entry] = m_order.back();
-        m_counters.bytes -= entry.drawing->image.bytes();
-        --m_counters.entries;
         ++m_counters.evictions;
-        m_index.erase(key);
-        m_order.pop_back();
+        drop(std::prev(m_order.end()));
+    }
+}
+
+void DrawingCache::drop(Order::iterator entry) {
+    m_counters.bytes -= entry->second.drawing->image.bytes();
+    --m_counters.entries;
+    m_index.erase(entry->first);
+    m_order.erase(entry);
+}
+
+void DrawingCache::forget(std::uint64_t source) {
+    std::erase_if(m_warming, [source](const auto& warming) { return warming.first.source == source; });
+    for (auto it = m_order.begin(); it != m_order.end();) {
+        const auto next = std::next(it);
+        if (it->first.source == source) {
+            drop(it);
+        }
+        it = next;
     }
 }
 

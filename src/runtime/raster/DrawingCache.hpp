@@ -70,6 +70,8 @@ public:
     const Counters& counters() const { return m_counters; }
     std::size_t byteBound() const { return m_byteBound; }
     void clear();
+    /// Drops what was drawn from `source`, kept or warming, as when its sheet is gone and no key of it can come again.
+    void forget(std::uint64_t source);
 
 private:
     struct Key {
@@ -91,6 +93,7 @@ private:
     /// Keeps the warmed drawings that are done.
     void takeWarmed();
     void evict();
+    void drop(Order::iterator entry);
 
     std::size_t m_byteBound;
     double m_baseScale;
