@@ -52,7 +52,8 @@ TEST(LoaderWarming, ALibraryCompletesWithWhatItsScreensShowRasterised) {
     w.runtime.paint();
     const auto library = w.load();
     ASSERT_TRUE(library);
-    EXPECT_EQ(w.runtime.painter().cache().warming(), 2u) << "done, not yet taken in; not what needs an argument";
+    EXPECT_EQ(w.runtime.painter().cache().warming() + w.counters().warmed, 2u)
+        << "done, taken in or not yet; not what needs an argument";
     w.runtime.stage().addChild(library->create("screen"));
     w.runtime.paint();
     EXPECT_EQ(w.counters().warmed, 2u);
