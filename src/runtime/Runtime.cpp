@@ -13,6 +13,7 @@
 #include "runtime/events/TouchEvent.hpp"
 #include "runtime/load/Loader.hpp"
 #include "runtime/paint/Painter.hpp"
+#include "runtime/raster/PixelMemory.hpp"
 #include "runtime/text/FontLibrary.hpp"
 
 namespace runtime {
@@ -46,6 +47,7 @@ Runtime::Runtime(platform::Platform& platform)
         throw std::logic_error("a runtime is already running");
     }
     s_current = this;
+    returnFreedPixelsToTheSystem();
     m_loader = std::make_unique<Loader>(*this);
     m_stage->setSize(platform.screen().size());
     m_stage->setFullScreenState(platform.screen().isFullScreen());

@@ -28,6 +28,7 @@
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/events/Event.hpp"
+#include "runtime/load/Loader.hpp"
 #include "runtime/paint/Painter.hpp"
 #include "support/PngFile.hpp"
 
@@ -67,6 +68,9 @@ constexpr int SHOWN_FRAME = 7;
 /// The score gauge fills for a while before its button comes.
 constexpr platform::Milliseconds GAUGE_LIMIT = 60000;
 constexpr platform::Milliseconds MOVE_STEP = 1000.0 / 60;
+/// How long the game is left in the background, after a moment for its pause to settle.
+constexpr platform::Milliseconds BACKGROUND = 10000;
+constexpr platform::Milliseconds SETTLE = 1000;
 
 std::string missionVariable(const pugi::xml_node& rule, const char* name) {
     for (const pugi::xml_node variable : rule.child("variables").children("variable")) {
@@ -104,8 +108,12 @@ bool GameWalk::shownOfType() {
     return anyShownBelow<T>(m_world.runtime.stage());
 }
 
-GameWalk::GameWalk(std::vector<std::string> assetFolders, platform::Size size, double scale, std::vector<int> days)
-    : m_world(std::move(assetFolders)), m_owner(std::make_shared<runtime::Object>()), m_days(std::move(days)) {
+GameWalk::GameWalk(std::vector<std::string> assetFolders, platform::Size size, double scale, std::vector<int> days,
+                   int passes)
+    : m_world(std::move(assetFolders)),
+      m_owner(std::make_shared<runtime::Object>()),
+      m_days(std::move(days)),
+      m_passes(passes) {
     m_world.runtime.setErrorHandler([](std::string_view line) { throw std::runtime_error(std::string(line)); });
     plime::CDebug::setErrorWatch([this](std::string_view line) {
         if (m_firstError.empty()) {
@@ -144,11 +152,28 @@ void GameWalk::play() {
         playMission(MISSION_RULE);
         leaveDay();
     }
-    for (const int day : m_days) {
-        playDay(day);
+    for (int pass = 1; pass <= m_passes; ++pass) {
+        for (const int day : m_days) {
+            playDay(day);
+            m_dayMemory.push_back({pass, day, memoryNow(), m_world.runtime.painter().cache().counters().bytes,
+                                   m_world.runtime.loader().sheets().size()});
+        }
     }
     m_otherThreads =
         (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore) - (threadMilliseconds() - threadBefore);
+    sendToBackground();
+}
+
+void GameWalk::sendToBackground() {
+    m_world.platform.input().activate(false);
+    runFor(SETTLE);
+    const int frames = m_frames;
+    const double cpu = processCpuMilliseconds();
+    const platform::Milliseconds start = m_world.platform.clock().now();
+    runFor(BACKGROUND);
+    m_background = {processCpuMilliseconds() - cpu, m_world.platform.clock().now() - start, m_frames - frames};
+    m_world.platform.input().activate(true);
+    runFor(SETTLE);
 }
 
 void GameWalk::visitFriends() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "ProcessFigures.hpp"
 #include "ScreenTimes.hpp"
 #include "runtime/geom/Geometry.hpp"
 #include "support/ScriptedPlayer.hpp"
@@ -28,11 +29,30 @@ namespace bench {
 /// and won, their gauges, the end of the day) and back to the agenda. Given days, it opens them all by a save and
 /// plays each of them instead, every mini-game of a kind it has no plan for by pokes: taps here and there, a tilt, a
 /// breath, so that all of a game's screens show, won or not. Each painted frame is timed, with whatever the loop did
-/// since the last one, and tagged with the screen it showed.
+/// since the last one, and tagged with the screen it showed. The resident memory is read after each day, and at the
+/// end the game is sent to the background for a while to see what it spends there.
 class GameWalk final {
 public:
-    /// `assetFolders` are searched first to last; the screen is `size` units drawn at `scale` pixels a unit.
-    GameWalk(std::vector<std::string> assetFolders, platform::Size size, double scale, std::vector<int> days = {});
+    /// After a day: which pass through the days, which day, and the memory then.
+    struct DayMemory {
+        int pass = 0;
+        int day = 0;
+        Memory memory;
+        /// What the painter's drawing cache held then, and how many sheets were parsed and kept.
+        std::size_t cacheBytes = 0;
+        std::size_t sheets = 0;
+    };
+    /// The game deactivated: the processor time of all threads over so much virtual time, and the frames painted.
+    struct Background {
+        double cpuMilliseconds = 0;
+        double virtualMilliseconds = 0;
+        int frames = 0;
+    };
+
+    /// `assetFolders` are searched first to last; the screen is `size` units drawn at `scale` pixels a unit. The
+    /// days are played `passes` times over.
+    GameWalk(std::vector<std::string> assetFolders, platform::Size size, double scale, std::vector<int> days = {},
+             int passes = 1);
     ~GameWalk();
 
     /// Throws std::runtime_error naming the step that the game never let the player take.
@@ -44,6 +64,8 @@ public:
     const ScreenTimes& times() const { return m_times; }
     /// Virtual milliseconds from the launch to the splash's first painted frame.
     std::optional<double> splashShownAfter() const { return m_splashShown; }
+    const std::vector<DayMemory>& dayMemory() const { return m_dayMemory; }
+    const Background& background() const { return m_background; }
     /// The splash frame at which the game reported it had loaded; none when the splash had already gone.
     std::optional<int> loadedAtSplashFrame() const { return m_loadedAt; }
     /// Processor time of the other threads over the walk: the drawings warmed ahead, which no frame shows.
@@ -65,6 +87,8 @@ private:
     /// Holds `count` circles at once, each as soon as it shows `item` whole, then lets them go.
     void holdGoodItems(const std::string& circlePrefix, int circles, const std::string& item, int count);
     void leaveDay();
+    /// Deactivates the game, lets it settle, and measures what it spends while in the background.
+    void sendToBackground();
 
     /// One turn of the loop, timed; a frame closes the time gathered since the last one.
     void step();
@@ -112,6 +136,9 @@ private:
     std::string m_kind;
     std::string m_phase;
     std::vector<int> m_days;
+    int m_passes = 1;
+    std::vector<DayMemory> m_dayMemory;
+    Background m_background;
     std::string m_snapshots;
     std::map<std::string, int> m_screenFrames;
 };

@@ -7,6 +7,9 @@
 namespace bench {
 
 void ScreenTimes::add(const std::string& screen, const Frame& frame) {
+    if (m_arrivals.empty() || m_arrivals.back().screen != screen) {
+        m_arrivals.push_back({screen, frame});
+    }
     auto found =
         std::find_if(m_screens.begin(), m_screens.end(), [&](const Screen& each) { return each.name == screen; });
     if (found == m_screens.end()) {
@@ -29,6 +32,24 @@ void ScreenTimes::print() const {
                    screen.name, screen.times.size(), screen.times.median(), screen.times.percentile(0.99),
                    screen.times.worst(), screen.first, screen.firstBefore, screen.slowestAt,
                    100 * screen.painted / double(screen.times.size()));
+    }
+}
+
+void ScreenTimes::printArrivals() const {
+    constexpr std::size_t SLOWEST = 5;
+    FrameTimes times;
+    for (const Arrival& arrival : m_arrivals) {
+        times.add(arrival.frame.milliseconds);
+    }
+    fmt::print("new screens: {} arrivals, median {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms; the slowest:\n",
+               times.size(), times.median(), times.percentile(0.99), times.worst());
+    std::vector<Arrival> slowest = m_arrivals;
+    const auto shown = std::min(SLOWEST, slowest.size());
+    std::partial_sort(slowest.begin(), slowest.begin() + long(shown), slowest.end(),
+                      [](const Arrival& a, const Arrival& b) { return a.frame.milliseconds > b.frame.milliseconds; });
+    for (std::size_t i = 0; i < shown; ++i) {
+        fmt::print("  {:34} {:6.2f} ms ({:.2f} ms before it) at {:.0f} ms\n", slowest[i].screen,
+                   slowest[i].frame.milliseconds, slowest[i].frame.before, slowest[i].frame.at);
     }
 }
 

@@ -34,14 +34,24 @@ public:
         double painted = 0;
     };
 
+    /// A frame whose screen is not the last frame's is an arrival: it brought that screen, again or for the first time.
+    struct Arrival {
+        std::string screen;
+        Frame frame;
+    };
+
     void add(const std::string& screen, const Frame& frame);
     const std::vector<Screen>& screens() const { return m_screens; }
+    const std::vector<Arrival>& arrivals() const { return m_arrivals; }
     /// One line a screen: frames, median, 99th, worst, the first frame, when the worst came and the
     /// share of the canvas painted in a frame on average.
     void print() const;
+    /// The frames that brought a screen: how many, their median and worst, and the slowest few.
+    void printArrivals() const;
 
 private:
     std::vector<Screen> m_screens;
+    std::vector<Arrival> m_arrivals;
 };
 
 } // namespace bench

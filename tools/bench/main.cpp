@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -15,6 +16,7 @@
 
 #include "FrameTimes.hpp"
 #include "GameWalk.hpp"
+#include "LaunchTime.hpp"
 #include "MenuScene.hpp"
 #include "NewScreenScene.hpp"
 #include "StreetScene.hpp"
@@ -46,6 +48,7 @@ struct Options {
     std::string snapshot;
     std::string snapshots;
     std::vector<int> days;
+    int passes = 1;
 };
 
 double millisecondsSince(Clock::time_point start) {
@@ -112,21 +115,48 @@ long peakKibibytes() {
     return usage.ru_maxrss;
 }
 
+/// Launch, new screens, memory after each day, and the background.
+void printFigures(const bench::GameWalk& walk) {
+    walk.times().printArrivals();
+    const auto& days = walk.dayMemory();
+    for (const auto& after : days) {
+        fmt::print("after pass {} day {}: resident {} MiB, peak {} MiB, drawing cache {} MiB, {} sheets\n", after.pass,
+                   after.day, after.memory.residentKiB / 1024, after.memory.peakKiB / 1024, after.cacheBytes >> 20,
+                   after.sheets);
+    }
+    if (!days.empty() && days.back().pass > 1) {
+        // The last day of the first pass against the last day of the last pass.
+        const auto first = std::find_if(days.rbegin(), days.rend(), [](const auto& d) { return d.pass == 1; });
+        const double growth = double(days.back().memory.residentKiB) / double(first->memory.residentKiB) - 1;
+        fmt::print("resident after the last pass {:+.1f}% against the first\n", 100 * growth);
+    }
+    const auto& background = walk.background();
+    fmt::print("in the background: {:.1f} ms of processor over {:.0f} ms, {:.2f}% of a core, {} frames\n",
+               background.cpuMilliseconds, background.virtualMilliseconds,
+               100 * background.cpuMilliseconds / background.virtualMilliseconds, background.frames);
+}
+
 platform::Size designSize(const Options& options) {
     return {static_cast<int>(std::lround(double(options.width) * DESIGN_HEIGHT / options.height)), DESIGN_HEIGHT};
 }
 
 /// The game played through its screens: the fixture day's rules first, then the shipped assets, then the test
 /// fixtures' splash, sunrise and menu for as long as those do not ship.
-int runGame(const Options& options) {
+/// The shipped assets, the fixture day's rules ahead of them when `fixtureDay`.
+std::vector<std::string> gameAssets(bool fixtureDay) {
     std::vector<std::string> assets = headless::HeadlessPlatform::shippedAssets();
-    if (options.days.empty()) {
+    if (fixtureDay) {
         assets.insert(assets.begin(), MIRTEL_CLIENT_FIXTURES_DIR "/fixture_day");
     }
     assets.push_back(MIRTEL_CLIENT_FIXTURES_DIR "/shell");
     assets.push_back(MIRTEL_CLIENT_FIXTURES_DIR);
+    return assets;
+}
+
+int runGame(const Options& options) {
     const platform::Size design = designSize(options);
-    bench::GameWalk walk(assets, design, double(options.width) / design.width, options.days);
+    bench::GameWalk walk(gameAssets(options.days.empty()), design, double(options.width) / design.width, options.days,
+                         options.passes);
     if (!options.snapshots.empty()) {
         walk.snapshotInto(options.snapshots);
     }
@@ -140,6 +170,7 @@ int runGame(const Options& options) {
         shown ? fmt::format("{:.0f} ms", *shown) : std::string("never"),
         loaded ? std::to_string(*loaded) : std::string("after the splash"), walk.otherThreadsMilliseconds(),
         peakKibibytes() / 1024);
+    printFigures(walk);
     if (!walk.firstError().empty()) {
         std::cerr << "bench: the game logged an error: " << walk.firstError() << '\n';
         return 1;
@@ -148,6 +179,13 @@ int runGame(const Options& options) {
 }
 
 int run(const Options& options) {
+    if (options.scene == "launch") {
+        const platform::Size design = designSize(options);
+        const auto shown = bench::splashAfterStart(gameAssets(false), design, double(options.width) / design.width);
+        fmt::print("launch {}x{}: the splash's first frame {} after the process started\n", options.width,
+                   options.height, shown ? fmt::format("{:.0f} ms", *shown) : std::string("never"));
+        return shown ? 0 : 1;
+    }
     if (options.scene == "game") {
         return runGame(options);
     }
@@ -209,8 +247,8 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app{"Times frames of a scene painted by the runtime"};
-    app.add_option("--scene", options.scene, "street, turning, menu, still, newscreen or game")
-        ->check(CLI::IsMember({"street", "turning", "menu", "still", "newscreen", "game"}));
+    app.add_option("--scene", options.scene, "street, turning, menu, still, newscreen, game or launch")
+        ->check(CLI::IsMember({"street", "turning", "menu", "still", "newscreen", "game", "launch"}));
     app.add_option("--width", options.width, "canvas width in pixels")->check(CLI::PositiveNumber);
     app.add_option("--height", options.height, "canvas height in pixels")->check(CLI::PositiveNumber);
     app.add_option("--frames", options.frames, "frames timed")->check(CLI::PositiveNumber);
@@ -222,8 +260,11 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--days", options.days, "with the game scene: the shipped days to play, every mini-game of each")
         ->check(CLI::Range(1, 9));
+    app.add_option("--passes", options.passes, "with --days: how many times the days are played over")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
-    if (options.scene != "menu" && options.scene != "newscreen" && options.scene != "game" && options.sheet.empty()) {
+    if (options.scene != "menu" && options.scene != "newscreen" && options.scene != "game" &&
+        options.scene != "launch" && options.sheet.empty()) {
         std::cerr << "bench: the street needs --sheet\n";
         return 2;
     }

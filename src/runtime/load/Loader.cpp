@@ -216,7 +216,10 @@ void Loader::cancel(Id id) {
 void Loader::unload(Id id) {
     cancel(id);
     m_domains.removeLoad(id);
-    m_sheets.prune();
+    // A sheet parsed again later has a new serial, so what was drawn from a forgotten one would only wait for eviction.
+    for (const std::uint64_t serial : m_sheets.prune()) {
+        m_runtime.painter().cache().forget(serial);
+    }
 }
 
 } // namespace runtime

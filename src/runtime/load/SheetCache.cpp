@@ -14,8 +14,16 @@ std::shared_ptr<const SvgSheet> SheetCache::sheet(std::string_view path) {
     return made;
 }
 
-void SheetCache::prune() {
-    std::erase_if(m_sheets, [](const auto& entry) { return entry.second.use_count() == 1; });
+std::vector<std::uint64_t> SheetCache::prune() {
+    std::vector<std::uint64_t> gone;
+    std::erase_if(m_sheets, [&gone](const auto& entry) {
+        if (entry.second.use_count() != 1) {
+            return false;
+        }
+        gone.push_back(entry.second->serial());
+        return true;
+    });
+    return gone;
 }
 
 } // namespace runtime

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/raster/SvgSheet.hpp"
 
@@ -20,8 +21,9 @@ public:
 
     /// Throws, naming the file, when it cannot be read or is not a sheet.
     std::shared_ptr<const SvgSheet> sheet(std::string_view path);
-    /// Sheets that no library uses any more are forgotten.
-    void prune();
+    /// Sheets that no library uses any more are forgotten; returns their serials.
+    std::vector<std::uint64_t> prune();
+    std::size_t size() const { return m_sheets.size(); }
 
 private:
     const platform::Files& m_files;

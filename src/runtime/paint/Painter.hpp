@@ -23,7 +23,9 @@ class Stage;
 /// still (`BaseLayer`), so that what changes over a backdrop and the fades on it repaints only what lies above.
 class Painter final {
 public:
-    static constexpr std::size_t DEFAULT_CACHE_BYTES = std::size_t{384} << 20;
+    /// Two full screens of drawings at 1920 x 1080 with room to spare: the one shown and the next, warmed ahead. More
+    /// only keeps drawings of screens long gone, in a game that must stay within 250 MB.
+    static constexpr std::size_t DEFAULT_CACHE_BYTES = std::size_t{128} << 20;
 
     explicit Painter(std::size_t cacheBytes = DEFAULT_CACHE_BYTES);
 

@@ -1,5 +1,6 @@
 #include "runtime/raster/DrawingCache.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/raster/SvgSheet.hpp"
@@ -10,6 +11,14 @@ namespace {
 constexpr double kStepsPerOctave = 4;
 // So that a scale a rounding error above a step does not take the next one.
 constexpr double kStepTolerance = 1e-6;
+
+/// What a drawing with these bounds takes rasterised at `scale`; near enough, as its ink may differ from its bounds.
+std::size_t estimatedBytes(const Rect& bounds, double scale) {
+    const auto side = [scale](double units) {
+        return static_cast<std::size_t>(std::ceil(std::max(units, 0.0) * scale));
+    };
+    return side(bounds.width) * side(bounds.height) * sizeof(std::uint32_t);
+}
 
 } // namespace
 
@@ -57,7 +66,7 @@ DrawingCache::Entry DrawingCache::drawing(const SvgSheet& sheet, std::string_vie
         // Under way: waiting for it costs less than drawing it again.
         const auto found = m_warming.find(keyOf(sheet.serial(), id, color, step(scale)));
         if (found != m_warming.end() && !m_index.contains(found->first)) {
-            found->second.wait();
+            found->second.result.wait();
         }
     }
     return get(sheet.serial(), id, color, scale, [&](double s) { return sheet.rasterise(id, s, color); });
@@ -71,30 +80,50 @@ DrawingWarmer::Result DrawingCache::warm(std::shared_ptr<const SvgSheet> sheet, 
         none.set_value(std::make_shared<const RasterDrawing>());
         return done;
     }
+    takeWarmed();
     Key key = keyOf(sheet->serial(), id, color, step(scale));
     if (const auto kept = m_index.find(key); kept != m_index.end()) {
         none.set_value(kept->second->second.drawing);
         return done;
     }
     if (const auto under = m_warming.find(key); under != m_warming.end()) {
-        return under->second;
+        return under->second.result;
+    }
+    const double at = stepScale(scale);
+    const std::size_t bytes = estimatedBytes(sheet->bounds(id), at);
+    if (!reserve(bytes)) {
+        none.set_value(std::make_shared<const RasterDrawing>());
+        return done;
     }
     if (!m_warmer) {
         m_warmer = std::make_unique<DrawingWarmer>();
     }
-    auto result = m_warmer->rasterise(std::move(sheet), std::string(id), stepScale(scale), color);
-    m_warming.emplace(std::move(key), result);
+    auto result = m_warmer->rasterise(std::move(sheet), std::string(id), at, color);
+    m_warming.emplace(std::move(key), Warming{result, bytes});
+    m_warmingBytes += bytes;
     return result;
+}
+
+bool DrawingCache::reserve(std::size_t bytes) {
+    if (m_warmingBytes + bytes > m_byteBound) {
+        return false;
+    }
+    while (m_counters.bytes + m_warmingBytes + bytes > m_byteBound && !m_order.empty()) {
+        ++m_counters.evictions;
+        drop(std::prev(m_order.end()));
+    }
+    return true;
 }
 
 void DrawingCache::takeWarmed() {
     for (auto it = m_warming.begin(); it != m_warming.end();) {
-        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++it;
             continue;
         }
         Key key = it->first;
-        const DrawingWarmer::Result result = it->second;
+        const DrawingWarmer::Result result = it->second.result;
+        m_warmingBytes -= it->second.bytes;
         it = m_warming.erase(it);
         try {
             if (!m_index.contains(key)) {
@@ -142,17 +171,38 @@ void DrawingCache::keep(Key key, Entry entry) {
 void DrawingCache::evict() {
     // The newest entry stays even alone above the bound: it is about to be drawn.
     while (m_counters.bytes > m_byteBound && m_order.size() > 1) {
-        const auto& [key, entry] = m_order.back();
-        m_counters.bytes -= entry.drawing->image.bytes();
-        --m_counters.entries;
         ++m_counters.evictions;
-        m_index.erase(key);
-        m_order.pop_back();
+        drop(std::prev(m_order.end()));
+    }
+}
+
+void DrawingCache::drop(Order::iterator entry) {
+    m_counters.bytes -= entry->second.drawing->image.bytes();
+    --m_counters.entries;
+    m_index.erase(entry->first);
+    m_order.erase(entry);
+}
+
+void DrawingCache::forget(std::uint64_t source) {
+    std::erase_if(m_warming, [this, source](const auto& warming) {
+        if (warming.first.source != source) {
+            return false;
+        }
+        m_warmingBytes -= warming.second.bytes;
+        return true;
+    });
+    for (auto it = m_order.begin(); it != m_order.end();) {
+        const auto next = std::next(it);
+        if (it->first.source == source) {
+            drop(it);
+        }
+        it = next;
     }
 }
 
 void DrawingCache::clear() {
     m_warming.clear();
+    m_warmingBytes = 0;
     m_order.clear();
     m_index.clear();
     m_counters.bytes = 0;

@@ -47,12 +47,15 @@ public:
     Entry drawing(const SvgSheet& sheet, std::string_view id, double scale, std::optional<std::uint32_t> color = {});
     /// Starts rasterising the drawing at the step for `scale` on the warming thread, unless it is kept or under way,
     /// and says when it is done. A later `drawing` takes the result in, waiting for it if it is not done yet; finished
-    /// results are taken in at the next `drawing` or `get`, and count against the bound from then on. A scale that is
-    /// not positive warms nothing and is done at once.
+    /// results are taken in at the next `drawing`, `get` or `warm`. What is under way counts against the bound, by
+    /// the size of its bounds, so the least recently used drawings make room for it. One that does not fit beside what
+    /// is already under way, like a scale that is not positive, warms nothing and is done at once: it is drawn when
+    /// first shown.
     DrawingWarmer::Result warm(std::shared_ptr<const SvgSheet> sheet, std::string_view id, double scale,
                                std::optional<std::uint32_t> color = {});
-    /// Warmed drawings not yet taken in.
+    /// Warmed drawings not yet taken in, and the bytes set aside for them.
     std::size_t warming() const { return m_warming.size(); }
+    std::size_t warmingBytes() const { return m_warmingBytes; }
 
     /// Anything else, told apart by `source` (unique among the callers, e.g. an object's serial) and `id`.
     Entry get(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color, double scale,
@@ -70,6 +73,8 @@ public:
     const Counters& counters() const { return m_counters; }
     std::size_t byteBound() const { return m_byteBound; }
     void clear();
+    /// Drops what was drawn from `source`, kept or warming, as when its sheet is gone and no key of it can come again.
+    void forget(std::uint64_t source);
 
 private:
     struct Key {
@@ -91,6 +96,14 @@ private:
     /// Keeps the warmed drawings that are done.
     void takeWarmed();
     void evict();
+    void drop(Order::iterator entry);
+    /// Evicts until `bytes` more fit beside what is kept and under way; false when they cannot.
+    bool reserve(std::size_t bytes);
+    struct Warming {
+        DrawingWarmer::Result result;
+        /// Set aside for it until it is taken in.
+        std::size_t bytes = 0;
+    };
 
     std::size_t m_byteBound;
     double m_baseScale;
@@ -98,7 +111,8 @@ private:
     Order m_order; // most recent first
     std::unordered_map<Key, Order::iterator, KeyHash> m_index;
     Counters m_counters;
-    std::unordered_map<Key, DrawingWarmer::Result, KeyHash> m_warming;
+    std::unordered_map<Key, Warming, KeyHash> m_warming;
+    std::size_t m_warmingBytes = 0;
     /// Started on the first warming.
     std::unique_ptr<DrawingWarmer> m_warmer;
 };

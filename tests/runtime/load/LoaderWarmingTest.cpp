@@ -29,13 +29,14 @@ struct Warming {
         {(assets.write("warm.svg", kSheet), assets / ""), (assets.write("warm.clips", kLibrary), assets / "")}};
     Runtime runtime{platform};
     std::shared_ptr<Object> owner = std::make_shared<Object>();
+    Loader::Id id = 0;
 
     Warming() {
         runtime.setErrorHandler([](std::string_view line) { ADD_FAILURE() << line; });
     }
     std::shared_ptr<LoadedLibrary> load() {
         std::optional<LoadResult> loaded;
-        runtime.loader().load("warm.clips", LoadKind::Library, *owner, [&](const LoadResult& r) { loaded = r; });
+        id = runtime.loader().load("warm.clips", LoadKind::Library, *owner, [&](const LoadResult& r) { loaded = r; });
         while (!loaded && runtime.step()) {
         }
         EXPECT_TRUE(loaded && loaded->success) << (loaded ? loaded->error : "");
@@ -51,11 +52,35 @@ TEST(LoaderWarming, ALibraryCompletesWithWhatItsScreensShowRasterised) {
     w.runtime.paint();
     const auto library = w.load();
     ASSERT_TRUE(library);
-    EXPECT_EQ(w.runtime.painter().cache().warming(), 2u) << "done, not yet taken in; not what needs an argument";
+    EXPECT_EQ(w.runtime.painter().cache().warming() + w.counters().warmed, 2u)
+        << "done, taken in or not yet; not what needs an argument";
     w.runtime.stage().addChild(library->create("screen"));
     w.runtime.paint();
     EXPECT_EQ(w.counters().warmed, 2u);
     EXPECT_EQ(w.counters().misses, 0u) << "the first frame found them all, at the screen's scale and colour";
+}
+
+TEST(LoaderWarming, UnloadingTheLastLibraryOfASheetLetsGoOfItsDrawings) {
+    Warming w;
+    w.runtime.paint();
+    auto library = w.load();
+    ASSERT_TRUE(library);
+    w.runtime.stage().addChild(library->create("screen"));
+    w.runtime.paint();
+    ASSERT_GT(w.counters().bytes, 0u);
+
+    w.runtime.stage().removeChildren();
+    library.reset();
+    w.runtime.loader().unload(w.id);
+    EXPECT_EQ(w.runtime.loader().sheets().size(), 0u);
+    EXPECT_EQ(w.counters().entries, 0u) << "nothing drawn from a forgotten sheet stays";
+    EXPECT_EQ(w.counters().bytes, 0u);
+
+    // Loaded again, the sheet is parsed anew and drawn again.
+    library = w.load();
+    w.runtime.stage().addChild(library->create("screen"));
+    w.runtime.paint();
+    EXPECT_EQ(w.counters().entries, 2u);
 }
 
 } // namespace

@@ -68,5 +68,19 @@ TEST(DrawingCache, EvictsTheLeastRecentlyUsedToStayUnderTheBound) {
     EXPECT_EQ(cache.counters().bytes, 40 * 40 * 4u);
 }
 
+TEST(DrawingCache, ForgetsOneSourceAndKeepsTheOthers) {
+    const SvgSheet gone(kSheet, "gone.svg");
+    const SvgSheet kept(kSheet, "kept.svg");
+    DrawingCache cache(1 << 20);
+    cache.drawing(gone, "a", 1);
+    cache.drawing(gone, "b", 2);
+    const auto a = cache.drawing(kept, "a", 1);
+    cache.forget(gone.serial());
+    EXPECT_EQ(cache.counters().entries, 1u);
+    EXPECT_EQ(cache.counters().bytes, 400u);
+    EXPECT_EQ(cache.counters().evictions, 0u) << "forgetting is not eviction";
+    EXPECT_EQ(cache.drawing(kept, "a", 1).drawing, a.drawing);
+}
+
 } // namespace
 } // namespace runtime

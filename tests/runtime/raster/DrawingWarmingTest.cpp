@@ -49,8 +49,10 @@ TEST(DrawingWarming, WarmsWhatIsNeitherKeptNorUnderWayOnce) {
     EXPECT_EQ(already.get(), kept.drawing) << "within the kept step";
     EXPECT_EQ(cache.warming(), 0u);
     const auto once = cache.warm(squares, "c", 1);
-    EXPECT_EQ(cache.warm(squares, "c", 1).get(), once.get());
-    EXPECT_EQ(cache.warming(), 1u);
+    EXPECT_EQ(cache.warm(squares, "c", 1).get(), once.get()) << "under way, or taken in once done";
+    EXPECT_EQ(cache.drawing(*squares, "c", 1).drawing, once.get());
+    EXPECT_EQ(cache.counters().warmed, 1u);
+    EXPECT_EQ(cache.counters().misses, 1u) << "only b, drawn on the spot";
     EXPECT_EQ(cache.warm(squares, "c", 0).get()->image.width(), 0) << "no scale, nothing to do";
 }
 
@@ -65,6 +67,27 @@ TEST(DrawingWarming, TakenInDrawingsKeepToTheBound) {
     EXPECT_EQ(cache.counters().warmed, 3u);
     EXPECT_LE(cache.counters().bytes, 800u);
     EXPECT_EQ(cache.counters().entries, 2u);
+}
+
+TEST(DrawingWarming, WhatIsUnderWayCountsAgainstTheBound) {
+    const auto squares = sheet();
+    DrawingCache cache(800);
+    cache.drawing(*squares, "a", 1);
+    cache.drawing(*squares, "b", 1);
+    const auto c = cache.warm(squares, "c", 1);
+    EXPECT_EQ(cache.counters().evictions, 1u) << "room is made as it starts, not once it is done";
+    EXPECT_EQ(cache.counters().entries, 1u);
+    EXPECT_LE(cache.counters().bytes + cache.warmingBytes(), 800u);
+    EXPECT_EQ(cache.drawing(*squares, "b", 1).drawing->image.width(), 10) << "the least recent went";
+    EXPECT_EQ(cache.counters().misses, 2u);
+
+    const auto tooLarge = cache.warm(squares, "c", 4);
+    ASSERT_EQ(tooLarge.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_TRUE(tooLarge.get()->image.empty()) << "left to be drawn when shown";
+    c.wait();
+    cache.drawing(*squares, "c", 1);
+    EXPECT_EQ(cache.warmingBytes(), 0u);
+    EXPECT_EQ(cache.counters().warmed, 1u);
 }
 
 TEST(DrawingWarming, ANewBaseScaleDropsWhatWasWarmedForTheOld) {
