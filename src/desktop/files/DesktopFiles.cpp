@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view DRAFT_SUFFIX = ".tmp";
+
 [[noreturn]] void fail(std::string_view file, std::string_view reason) {
     throw platform::FileError(std::string(file) + ": " + std::string(reason));
 }
@@ -70,10 +72,14 @@ std::optional<std::string> readFile(const fs::path& path) {
     return content;
 }
 
-bool writeAll(const Descriptor& file, std::string_view content) {
+bool writeAll(FileCalls& calls, const Descriptor& file, std::string_view content) {
     while (!content.empty()) {
-        const ssize_t count = TEMP_FAILURE_RETRY(::write(file.get(), content.data(), content.size()));
-        if (count < 0) {
+        const ssize_t count = TEMP_FAILURE_RETRY(calls.write(file.get(), content.data(), content.size()));
+        if (count <= 0) {
+            // Nothing written for something asked is a full disk too, and trying again would never end.
+            if (count == 0) {
+                errno = ENOSPC;
+            }
             return false;
         }
         content.remove_prefix(static_cast<std::size_t>(count));
@@ -82,7 +88,7 @@ bool writeAll(const Descriptor& file, std::string_view content) {
 }
 
 /// Writes beside the file and renames, so that a crash leaves either the old content or the new.
-void replaceFile(const fs::path& path, std::string_view content) {
+void replaceFile(FileCalls& calls, const fs::path& path, std::string_view content) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error) {
@@ -90,20 +96,22 @@ void replaceFile(const fs::path& path, std::string_view content) {
     }
 
     // Unlike mkstemp(), this honours the umask, on which a folder that several players share relies.
-    const std::string draft = path.native() + "." + std::to_string(::arc4random()) + ".tmp";
-    const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const std::string draft = path.native() + "." + std::to_string(::arc4random()) + std::string(DRAFT_SUFFIX);
+    const Descriptor file(calls.open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!file) {
         failWithErrno(path);
     }
-    if (!writeAll(file, content) || ::fsync(file.get()) != 0 || ::rename(draft.c_str(), path.c_str()) != 0) {
+    if (!writeAll(calls, file, content) || calls.fsync(file.get()) != 0 ||
+        calls.rename(draft.c_str(), path.c_str()) != 0) {
         const int reason = errno;
         ::unlink(draft.c_str());
         fail(path.native(), std::generic_category().message(reason));
     }
 
     // Makes the rename last. Some file systems cannot sync a folder, and the file is whole either way.
-    if (const Descriptor folder(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder) {
-        ::fsync(folder.get());
+    if (const Descriptor folder(calls.open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+        folder) {
+        calls.fsync(folder.get());
     }
 }
 
@@ -113,8 +121,11 @@ std::string absolute(const std::string& folder) {
 
 } // namespace
 
-DesktopFiles::DesktopFiles(std::vector<std::string> assetFolders, std::string documentsFolder)
-    : m_assetFolders(std::move(assetFolders)), m_documentsFolder(std::move(documentsFolder)) {
+DesktopFiles::DesktopFiles(std::vector<std::string> assetFolders, std::string documentsFolder,
+                           std::shared_ptr<FileCalls> calls)
+    : m_assetFolders(std::move(assetFolders)),
+      m_documentsFolder(std::move(documentsFolder)),
+      m_calls(std::move(calls)) {
     for (std::string& folder : m_assetFolders) {
         folder = absolute(folder);
     }
@@ -145,7 +156,7 @@ std::optional<std::string> DesktopFiles::readDocument(std::string_view path) con
 }
 
 void DesktopFiles::writeDocument(std::string_view path, std::string_view content) {
-    replaceFile(m_documentsFolder / confined(path), content);
+    replaceFile(*m_calls, m_documentsFolder / confined(path), content);
 }
 
 void DesktopFiles::offerToSave(std::string_view name, std::string_view content) {
