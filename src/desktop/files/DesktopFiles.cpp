@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view DRAFT_SUFFIX = ".tmp";
+constexpr std::string_view DIGITS = "0123456789";
 
 [[noreturn]] void fail(std::string_view file, std::string_view reason) {
     throw platform::FileError(std::string(file) + ": " + std::string(reason));
@@ -87,6 +88,28 @@ bool writeAll(FileCalls& calls, const Descriptor& file, std::string_view content
     return true;
 }
 
+bool isDraftOf(const fs::path& candidate, const std::string& name) {
+    const std::string file = candidate.filename();
+    std::string_view other = file;
+    if (!other.starts_with(name) || !other.ends_with(DRAFT_SUFFIX)) {
+        return false;
+    }
+    other.remove_prefix(name.size());
+    other.remove_suffix(DRAFT_SUFFIX.size());
+    // What is left is the draft's "." and number.
+    return other.size() > 1 && other[0] == '.' && other.find_first_not_of(DIGITS, 1) == std::string_view::npos;
+}
+
+/// A program killed mid-write leaves its draft; without this each crash would leave one more for good.
+void removeStaleDrafts(const fs::path& path) {
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        if (isDraftOf(entry->path(), path.filename().native())) {
+            fs::remove(entry->path(), error);
+        }
+    }
+}
+
 /// Writes beside the file and renames, so that a crash leaves either the old content or the new.
 void replaceFile(FileCalls& calls, const fs::path& path, std::string_view content) {
     std::error_code error;
@@ -107,6 +130,7 @@ void replaceFile(FileCalls& calls, const fs::path& path, std::string_view conten
         ::unlink(draft.c_str());
         fail(path.native(), std::generic_category().message(reason));
     }
+    removeStaleDrafts(path);
 
     // Makes the rename last. Some file systems cannot sync a folder, and the file is whole either way.
     if (const Descriptor folder(calls.open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));

@@ -27,7 +27,8 @@ public:
 
     std::optional<std::string> readDocument(std::string_view path) const override;
     /// Writes a draft beside the file, syncs it and renames it over the file, then syncs the folder: a crash, a full
-    /// disk or a read-only folder leaves the previous content whole, and a failure removes the draft.
+    /// disk or a read-only folder leaves the previous content whole, and a failure removes the draft. Drafts that a
+    /// crash left are removed by the next write of the same file.
     void writeDocument(std::string_view path, std::string_view content) override;
     /// There is no dialog: the file goes into the documents folder.
     void offerToSave(std::string_view name, std::string_view content) override;

@@ -25,6 +25,48 @@ constexpr int SAVES_PER_CHILD = 4;
 constexpr int KILLS = 40;
 constexpr unsigned SEED = 20261230;
 
+/// Counts the calls that replace a file; at the chosen one it tells the parent which save is under way, through a
+/// pipe, and waits there to be killed.
+class StoppingCalls final : public desktop::FileCalls {
+public:
+    StoppingCalls(int stopAt, int pipe, const int& save) : m_stopAt(stopAt), m_pipe(pipe), m_save(save) {}
+
+    int open(const char* path, int flags, mode_t mode) override {
+        reached();
+        return FileCalls::open(path, flags, mode);
+    }
+    ssize_t write(int descriptor, const void* data, std::size_t size) override {
+        reached();
+        return FileCalls::write(descriptor, data, std::min(size, CHUNK));
+    }
+    int fsync(int descriptor) override {
+        reached();
+        return FileCalls::fsync(descriptor);
+    }
+    int rename(const char* from, const char* to) override {
+        reached();
+        return FileCalls::rename(from, to);
+    }
+
+private:
+    void reached() {
+        if (++m_calls != m_stopAt) {
+            return;
+        }
+        if (::write(m_pipe, &m_save, sizeof m_save) != static_cast<ssize_t>(sizeof m_save)) {
+            ::_exit(2);
+        }
+        for (;;) {
+            ::pause();
+        }
+    }
+
+    int m_calls = 0;
+    int m_stopAt;
+    int m_pipe;
+    const int& m_save;
+};
+
 /// A disk that fails in one way, chosen by the case.
 class FailingCalls final : public desktop::FileCalls {
 public:
@@ -86,6 +128,62 @@ struct SaveDiskTest : ProgressTest {
         return save().createSave();
     }
 };
+
+TEST_F(SaveDiskTest, AKillAtAnyCallLeavesTheOldSaveOrTheNewWhole) {
+    std::vector<std::string> texts;
+    for (int friends = 0; friends <= SAVES_PER_CHILD; ++friends) {
+        texts.push_back(saveWith(friends));
+    }
+    // A save takes an open, its writes, a sync, a rename, then the folder's open and sync; the log's write follows.
+    const int callsPerSave = 2 * (3 + static_cast<int>(texts.back().size() / CHUNK + 1) + 2);
+    std::mt19937 draw(SEED);
+    std::uniform_int_distribution<int> stopAt(1, callsPerSave * (SAVES_PER_CHILD - 1));
+    std::set<int> savesHit;
+
+    for (int kill = 0; kill < KILLS; ++kill) {
+        restart();
+        ASSERT_TRUE(save().saveGame());
+        ASSERT_EQ(saveText(), texts[0]);
+        const int target = stopAt(draw);
+        SCOPED_TRACE("stopped at call " + std::to_string(target));
+
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipe[0]);
+            int current = 0;
+            platform.files().useFileCalls(std::make_shared<StoppingCalls>(target, pipe[1], current));
+            for (current = 1; current <= SAVES_PER_CHILD; ++current) {
+                CCtrlMyData::getInstance().nbFriends = current;
+                save().saveGame();
+            }
+            ::_exit(1);
+        }
+        ::close(pipe[1]);
+        int underWay = -1;
+        const bool stopped = ::read(pipe[0], &underWay, sizeof underWay) == static_cast<ssize_t>(sizeof underWay);
+        ::close(pipe[0]);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(stopped) << "the child saved everything without reaching the call";
+        ASSERT_GE(underWay, 1);
+        savesHit.insert(underWay);
+
+        const std::string onDisk = saveText();
+        EXPECT_TRUE(onDisk == texts[static_cast<std::size_t>(underWay - 1)] ||
+                    onDisk == texts[static_cast<std::size_t>(underWay)])
+            << "save " << underWay << " under way left: " << onDisk;
+        restart();
+        ASSERT_TRUE(save().loadSave());
+        EXPECT_THAT(CCtrlMyData::getInstance().nbFriends, ::testing::AnyOf(underWay - 1, underWay));
+        ASSERT_TRUE(save().saveGame());
+        EXPECT_THAT(leftDrafts(), ::testing::IsEmpty()) << "the next save removes what the kill left";
+    }
+    EXPECT_GE(savesHit.size(), 2u) << "the kills landed in more than one save";
+}
 
 TEST_F(SaveDiskTest, AFailingDiskKeepsThePreviousSaveAndTheGameGoesOn) {
     using Fault = FailingCalls::Fault;
