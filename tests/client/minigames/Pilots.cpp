@@ -11,6 +11,7 @@
 #include "client/minigames/note/NotePilot.hpp"
 #include "client/minigames/runner/RunnerPilot.hpp"
 #include "client/minigames/simon/SimonPilot.hpp"
+#include "client/minigames/sms/SmsPilot.hpp"
 #include "client/minigames/start/StartPilot.hpp"
 
 namespace client {
@@ -35,6 +36,7 @@ const std::map<std::string, Maker, std::less<>>& makers() {
         {"balance", &make<BalancePilot>},
         {"simon", &make<SimonPilot>},
         {"start", &make<StartPilot>},
+        {"sms", &make<SmsPilot>},
     };
     return table;
 }
