@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-
 #include "fuzz/FuzzLibrary.hpp"
+#include "fuzz/KeptInputs.hpp"
 
 namespace runtime::library {
 namespace {
 
-// Every input that once broke the loader: each must now load or fail with a LoadError, and nothing else.
+// Every input kept from the loader's fuzzing: each must load or fail with a LoadError, and nothing else.
 TEST(FuzzFindingsTest, EveryKeptLibraryLoadsOrFailsCleanly) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(FUZZ_FIXTURES_DIR "/clips")) {
-        SCOPED_TRACE(entry.path().filename().string());
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_NO_THROW(fuzz::loadFuzzLibrary(input));
-        ++count;
+    const auto inputs = fuzz::keptInputs("clips");
+    EXPECT_FALSE(inputs.empty());
+    for (const auto& [name, input] : inputs) {
+        EXPECT_NO_THROW(fuzz::loadFuzzLibrary(input)) << name;
     }
-    EXPECT_GT(count, 0);
 }
 
 } // namespace
