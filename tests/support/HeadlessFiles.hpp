@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,14 @@ public:
 
     explicit HeadlessFiles(std::vector<std::string> assetFolders);
 
-    std::string readAsset(std::string_view path) const override { return m_files.readAsset(path); }
-    std::string locateAsset(std::string_view path) const override { return m_files.locateAsset(path); }
+    std::string readAsset(std::string_view path) const override {
+        m_assetsAsked.emplace(path);
+        return m_files.readAsset(path);
+    }
+    std::string locateAsset(std::string_view path) const override {
+        m_assetsAsked.emplace(path);
+        return m_files.locateAsset(path);
+    }
     std::optional<std::string> readDocument(std::string_view path) const override { return m_files.readDocument(path); }
     void writeDocument(std::string_view path, std::string_view content) override {
         m_files.writeDocument(path, content);
@@ -29,13 +37,19 @@ public:
     void offerToSave(std::string_view name, std::string_view content) override;
 
     const std::vector<Offer>& offers() const { return m_offers; }
+    /// Every asset path read or located so far, whether it was there or not.
+    const std::set<std::string>& assetsAsked() const { return m_assetsAsked; }
+    /// Documents from now on go through these calls, which may fail or stop where a test wants.
+    void useFileCalls(std::shared_ptr<desktop::FileCalls> calls);
     /// Where the documents are, to look at them or put some there first.
     std::string documentsFolder() const { return m_scratch / "documents"; }
 
 private:
+    std::vector<std::string> m_assetFolders;
     desktop::ScratchFolder m_scratch;
     desktop::DesktopFiles m_files;
     std::vector<Offer> m_offers;
+    mutable std::set<std::string> m_assetsAsked;
 };
 
 } // namespace headless

@@ -82,16 +82,17 @@ void CCtrlDay::init(std::int32_t numDay, bool replay) {
         url, plime::CResourceManager::CURRENT_DOMAIN,
         whileAlive(*this, [this, run = m_run](const plime::CResourceObject& answer) {
             if (run == m_run) {
-                loadedSunrise(answer.success, answer.url);
+                loadedSunrise(answer);
             }
         }));
 }
 
-void CCtrlDay::loadedSunrise(bool success, const std::string& url) {
-    if (success) {
-        plime::CDebug::log("succefully load " + url);
+void CCtrlDay::loadedSunrise(const plime::CResourceObject& answer) {
+    if (answer.success) {
+        plime::CDebug::log("succefully load " + answer.url);
     } else {
-        plime::CDebug::log("error loading file : " + url, plime::CDebug::TRACE_ERROR);
+        plime::CDebug::log("error loading file : " + answer.url + " (" + answer.error + ")",
+                           plime::CDebug::TRACE_ERROR);
     }
     loadMJ();
     playSunrise();

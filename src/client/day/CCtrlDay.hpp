@@ -9,6 +9,7 @@
 
 #include "client/minigames/common/CCtrlMJ.hpp"
 #include "client/rules/CDayData.hpp"
+#include "plime/resources/objects/CResourceObject.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Sprite.hpp"
 
@@ -47,7 +48,7 @@ public:
     const std::shared_ptr<CCtrlMJ>& currentMJ() const { return m_MJ; }
 
 private:
-    void loadedSunrise(bool success, const std::string& url);
+    void loadedSunrise(const plime::CResourceObject& answer);
     void playSunrise();
     void onSunriseFrame(runtime::Event& event);
     void endSunrise();

@@ -231,18 +231,20 @@ std::string CSaveManager::createSave() const {
     return nlohmann::json{{"data", data}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void CSaveManager::saveGame() {
+bool CSaveManager::saveGame() {
     if (m_writesHeld) {
         plime::CDebug::log("save: held, so as not to destroy the save that could not be read",
                            plime::CDebug::TRACE_WARNING);
-        return;
+        return false;
     }
-    if (writeFile(savePath(), createSave())) {
+    const bool written = writeFile(savePath(), createSave());
+    if (written) {
         m_writeFailing = false;
     }
     if (const auto console = plime::Factory::getSingleton<Console>("Console")) {
         console->saveLog();
     }
+    return written;
 }
 
 bool CSaveManager::writeFile(const std::string& path, const std::string& text) {

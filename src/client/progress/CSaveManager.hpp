@@ -40,9 +40,9 @@ public:
     /// defaults one by one, with a warning.
     bool initDataPlayer(const nlohmann::json& save);
 
-    /// Writes the file now. A failure is logged, reported once on the platform's error channel until a write
-    /// succeeds again, and never thrown: the next save tries again.
-    void saveGame();
+    /// Writes the file now; false when it was not written. A failure is logged, reported once on the platform's
+    /// error channel until a write succeeds again, and never thrown: the next save tries again.
+    bool saveGame();
     /// The JSON text of the current state.
     std::string createSave() const;
     /// The day end of CCtrlMyData's current day: best points and stars kept, a star event for each new star, the

@@ -85,9 +85,24 @@ void CLoadingManager::parseDico() {
     nextStep();
 }
 
+bool CLoadingManager::parsedXml(const std::string& path, pugi::xml_document& document) const {
+    const std::string text = loadedText(path);
+    if (text.empty()) {
+        // A file that did not load was reported by the loading step.
+        return false;
+    }
+    if (const auto result = document.load_string(text.c_str()); !result) {
+        // Cut short or broken, the game goes on without it, and it must say so.
+        plime::CDebug::logf(plime::CDebug::TRACE_ERROR, "cannot read {}: {} at byte {}", path, result.description(),
+                            result.offset);
+        return false;
+    }
+    return true;
+}
+
 void CLoadingManager::parseAchiev() {
     pugi::xml_document document;
-    if (const std::string text = loadedText(ACHIEVEMENTS); !text.empty() && document.load_string(text.c_str())) {
+    if (parsedXml(ACHIEVEMENTS, document)) {
         CAchievementManager::getInstance().initRules(document.document_element());
     }
     nextStep();
@@ -95,7 +110,7 @@ void CLoadingManager::parseAchiev() {
 
 void CLoadingManager::parseGameRules() {
     pugi::xml_document document;
-    if (const std::string text = loadedText(GAME_RULES); !text.empty() && document.load_string(text.c_str())) {
+    if (parsedXml(GAME_RULES, document)) {
         CGameRulesManager::getInstance().initRules(document.document_element());
     }
     nextStep();

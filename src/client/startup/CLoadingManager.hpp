@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "plime/tools/CStepManager.hpp"
 #include "runtime/events/EventDispatcher.hpp"
 
@@ -28,6 +30,8 @@ public:
 private:
     /// The loaded text of a start-up file; empty when it failed.
     std::string loadedText(const std::string& path) const;
+    /// A start-up XML file parsed into `document`; false, with an error naming the file, when it did not parse.
+    bool parsedXml(const std::string& path, pugi::xml_document& document) const;
     void parseDico();
     void parseAchiev();
     void parseGameRules();

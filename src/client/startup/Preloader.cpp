@@ -33,14 +33,15 @@ void Preloader::init() {
     m_playSound = true;
     plime::CResourceManager::getInstance().load(
         SPLASH_LIBRARY, plime::CResourceManager::CURRENT_DOMAIN,
-        whileAlive(*this, [this](const plime::CResourceObject& answer) { loadedSplash(answer.success); }));
+        whileAlive(*this, [this](const plime::CResourceObject& answer) { loadedSplash(answer); }));
 }
 
-void Preloader::loadedSplash(bool success) {
-    if (success) {
+void Preloader::loadedSplash(const plime::CResourceObject& answer) {
+    if (answer.success) {
         showSplash();
     } else {
-        plime::CDebug::logf(plime::CDebug::TRACE_ERROR, "error loading file : {}: no splash", SPLASH_LIBRARY);
+        plime::CDebug::logf(plime::CDebug::TRACE_ERROR, "error loading file : {}: no splash ({})", SPLASH_LIBRARY,
+                            answer.error);
     }
     checkFrame();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/startup/Main.hpp"
+#include "plime/resources/objects/CResourceObject.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Sprite.hpp"
 
@@ -33,7 +34,7 @@ public:
 
 private:
     void init();
-    void loadedSplash(bool success);
+    void loadedSplash(const plime::CResourceObject& answer);
     void showSplash();
     void checkFrame();
     void endAnim(runtime::Event& event);

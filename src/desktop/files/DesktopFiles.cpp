@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view DRAFT_SUFFIX = ".tmp";
+constexpr std::string_view DIGITS = "0123456789";
+
 [[noreturn]] void fail(std::string_view file, std::string_view reason) {
     throw platform::FileError(std::string(file) + ": " + std::string(reason));
 }
@@ -70,10 +73,14 @@ std::optional<std::string> readFile(const fs::path& path) {
     return content;
 }
 
-bool writeAll(const Descriptor& file, std::string_view content) {
+bool writeAll(FileCalls& calls, const Descriptor& file, std::string_view content) {
     while (!content.empty()) {
-        const ssize_t count = TEMP_FAILURE_RETRY(::write(file.get(), content.data(), content.size()));
-        if (count < 0) {
+        const ssize_t count = TEMP_FAILURE_RETRY(calls.write(file.get(), content.data(), content.size()));
+        if (count <= 0) {
+            // Nothing written for something asked is a full disk too, and trying again would never end.
+            if (count == 0) {
+                errno = ENOSPC;
+            }
             return false;
         }
         content.remove_prefix(static_cast<std::size_t>(count));
@@ -81,8 +88,30 @@ bool writeAll(const Descriptor& file, std::string_view content) {
     return true;
 }
 
+bool isDraftOf(const fs::path& candidate, const std::string& name) {
+    const std::string file = candidate.filename();
+    std::string_view other = file;
+    if (!other.starts_with(name) || !other.ends_with(DRAFT_SUFFIX)) {
+        return false;
+    }
+    other.remove_prefix(name.size());
+    other.remove_suffix(DRAFT_SUFFIX.size());
+    // What is left is the draft's "." and number.
+    return other.size() > 1 && other[0] == '.' && other.find_first_not_of(DIGITS, 1) == std::string_view::npos;
+}
+
+/// A program killed mid-write leaves its draft; without this each crash would leave one more for good.
+void removeStaleDrafts(const fs::path& path) {
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        if (isDraftOf(entry->path(), path.filename().native())) {
+            fs::remove(entry->path(), error);
+        }
+    }
+}
+
 /// Writes beside the file and renames, so that a crash leaves either the old content or the new.
-void replaceFile(const fs::path& path, std::string_view content) {
+void replaceFile(FileCalls& calls, const fs::path& path, std::string_view content) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error) {
@@ -90,20 +119,23 @@ void replaceFile(const fs::path& path, std::string_view content) {
     }
 
     // Unlike mkstemp(), this honours the umask, on which a folder that several players share relies.
-    const std::string draft = path.native() + "." + std::to_string(::arc4random()) + ".tmp";
-    const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const std::string draft = path.native() + "." + std::to_string(::arc4random()) + std::string(DRAFT_SUFFIX);
+    const Descriptor file(calls.open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!file) {
         failWithErrno(path);
     }
-    if (!writeAll(file, content) || ::fsync(file.get()) != 0 || ::rename(draft.c_str(), path.c_str()) != 0) {
+    if (!writeAll(calls, file, content) || calls.fsync(file.get()) != 0 ||
+        calls.rename(draft.c_str(), path.c_str()) != 0) {
         const int reason = errno;
         ::unlink(draft.c_str());
         fail(path.native(), std::generic_category().message(reason));
     }
+    removeStaleDrafts(path);
 
     // Makes the rename last. Some file systems cannot sync a folder, and the file is whole either way.
-    if (const Descriptor folder(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder) {
-        ::fsync(folder.get());
+    if (const Descriptor folder(calls.open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+        folder) {
+        calls.fsync(folder.get());
     }
 }
 
@@ -113,8 +145,11 @@ std::string absolute(const std::string& folder) {
 
 } // namespace
 
-DesktopFiles::DesktopFiles(std::vector<std::string> assetFolders, std::string documentsFolder)
-    : m_assetFolders(std::move(assetFolders)), m_documentsFolder(std::move(documentsFolder)) {
+DesktopFiles::DesktopFiles(std::vector<std::string> assetFolders, std::string documentsFolder,
+                           std::shared_ptr<FileCalls> calls)
+    : m_assetFolders(std::move(assetFolders)),
+      m_documentsFolder(std::move(documentsFolder)),
+      m_calls(std::move(calls)) {
     for (std::string& folder : m_assetFolders) {
         folder = absolute(folder);
     }
@@ -145,7 +180,7 @@ std::optional<std::string> DesktopFiles::readDocument(std::string_view path) con
 }
 
 void DesktopFiles::writeDocument(std::string_view path, std::string_view content) {
-    replaceFile(m_documentsFolder / confined(path), content);
+    replaceFile(*m_calls, m_documentsFolder / confined(path), content);
 }
 
 void DesktopFiles::offerToSave(std::string_view name, std::string_view content) {

@@ -171,12 +171,13 @@ void CResourceManager::onLoaded(const std::string& id, runtime::Loader::Id trans
         }
         break;
     }
-    answer(*entry, success);
+    answer(*entry, success, result.error);
 }
 
-void CResourceManager::answer(CQueuedFileObject entry, bool success) {
+void CResourceManager::answer(CQueuedFileObject entry, bool success, std::string error) {
     const std::string id = entry.ID;
-    auto record = std::make_shared<CResourceObject>(CResourceObject{success, entry.url, id, entry.packID, nullptr});
+    auto record = std::make_shared<CResourceObject>(
+        CResourceObject{success, entry.url, id, entry.packID, std::move(error), nullptr});
     for (const auto& callback : entry.callbacks) {
         callback(*record);
     }

@@ -108,7 +108,7 @@ private:
     std::string makeId();
     void start(CQueuedFileObject& entry);
     void onLoaded(const std::string& id, runtime::Loader::Id transfer, const runtime::LoadResult& result);
-    void answer(CQueuedFileObject entry, bool success);
+    void answer(CQueuedFileObject entry, bool success, std::string error = {});
     void packAnswered(const std::shared_ptr<CResourceObject>& record, bool success);
     void leaveRunningList(const std::string& id);
     void cancelEntry(const std::string& id);

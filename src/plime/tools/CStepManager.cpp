@@ -104,20 +104,20 @@ void CStepManager::loadFiles(const std::shared_ptr<CStep>& step) {
         m_arrayIDRes.push_back(
             resources.load(url, CResourceManager::CURRENT_DOMAIN, [this, life](const CResourceObject& answer) {
                 if (!life.expired()) {
-                    onFileAnswered(answer.success, answer.url);
+                    onFileAnswered(answer);
                 }
             }));
     }
 }
 
-void CStepManager::onFileAnswered(bool success, const std::string& url) {
+void CStepManager::onFileAnswered(const CResourceObject& answer) {
     if (m_disposed) {
         return;
     }
-    if (success) {
-        CDebug::logf(CDebug::TRACE_ECHO, "succefully load {}", url);
+    if (answer.success) {
+        CDebug::logf(CDebug::TRACE_ECHO, "succefully load {}", answer.url);
     } else {
-        CDebug::logf(CDebug::TRACE_ERROR, "error loading file : {}", url);
+        CDebug::logf(CDebug::TRACE_ERROR, "error loading file : {} ({})", answer.url, answer.error);
     }
     --m_nbRessource;
     if (m_nbRessource < 1) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plime/resources/objects/CResourceObject.hpp"
 #include "runtime/events/Event.hpp"
 #include "runtime/events/Object.hpp"
 
@@ -73,7 +74,7 @@ private:
     void moveOn();
     void launch(std::shared_ptr<CStep> step); // a copy: the step may replace the current one
     void loadFiles(const std::shared_ptr<CStep>& step);
-    void onFileAnswered(bool success, const std::string& url);
+    void onFileAnswered(const CResourceObject& answer);
     void finish();
 
     std::vector<std::shared_ptr<CStep>> m_stepFcts;

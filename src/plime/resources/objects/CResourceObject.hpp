@@ -14,6 +14,8 @@ struct CResourceObject {
     std::string url;
     std::string ID;
     std::optional<std::string> packID;
+    /// For a failure: the file that could not be read, which may be one the loaded file needs, and why.
+    std::string error;
     /// Set after the callbacks have run, for a file of a pack.
     std::shared_ptr<CPackStatusObject> packStatus;
 };
