@@ -1,18 +1,24 @@
 """Checks the game's own sounds. MIRTEL_GENERATED_DIR is where the build rendered them, with MIRTEL_SOUNDFONT."""
 
+import math
+import operator
 import os
 import re
+import statistics
 import subprocess
 import sys
 import tempfile
 import unittest
 from array import array
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 from xml.etree import ElementTree
 
 ROOT = Path(__file__).resolve().parents[2]
-KIT = ROOT / "assets" / "sound" / "kit"
-COMMON = Path(os.environ["MIRTEL_GENERATED_DIR"]) / "sound"
+ASSETS = ROOT / "assets"
+KIT = ASSETS / "sound" / "kit"
+GENERATED = Path(os.environ["MIRTEL_GENERATED_DIR"])
+COMMON = GENERATED / "sound"
 RATE = 44100
 
 # The names that the game plays from the shared libraries, by what they are.
@@ -114,6 +120,21 @@ MUSIC_UNDER_EFFECTS_DB = 4
 QUIET_DB = -50
 LONGEST_HOLE = 0.015
 
+# Every sound against every other. Two renders are one sound when, at the gain that matches them best, what is left
+# of one is more than 7 dB under it: the other is then a copy, at most with a faint layer of its own. They are compared
+# on a mono 8 kHz take, above the lowest notes, over the length of the shorter: a copy cut short is still a copy, but
+# a cinematic that opens on a game's own short effect is not one.
+SAME_AUDIO = 0.9
+SHORTEST_COPY = 0.5
+COMPARE_RATE = 8000
+COMPARE_FRAME = 200
+# Within one class of sound (the recipes' own grouping by use: effect, voice, cue, soft, music, bed) every sound lies
+# this close to the class's median. The renderer aims each class at one level, and the game's own volumes then differ
+# by 1 to 3 dB between sounds of a use; an outlier past this band would undo them and stand out of its screen.
+LOUDNESS_BAND_DB = 2.5
+CLASSES = ("effect", "voice", "cue", "soft", "music", "bed")
+WORKERS = 4
+
 
 def decode(path: Path) -> tuple[array, array]:
     """The left and right samples."""
@@ -137,6 +158,122 @@ def starts_at_once_and_stays_clean(test: unittest.TestCase, path: Path, longest:
     test.assertLess(start / RATE, 0.005)
     test.assertLess(len(left) / RATE, longest)
     test.assertLess(peak, 10 ** (-1 / 20))
+
+
+def compare_take(path: Path) -> array:
+    command = ["sox", path, "-t", "f32", "-r", str(COMPARE_RATE), "-c", "1", "-", "highpass", "120"]
+    return array("f", subprocess.run(command, capture_output=True, check=True).stdout)
+
+
+def frame_energies(samples: array) -> list[float]:
+    return [
+        math.fsum(map(operator.mul, frame, frame))
+        for start in range(0, len(samples), COMPARE_FRAME)
+        for frame in [samples[start : start + COMPARE_FRAME]]
+    ]
+
+
+def likeness(first: array, second: array, energies: tuple[list[float], list[float]]) -> float:
+    """The correlation of the two takes over the shorter's length: 1 for one sound at two gains."""
+    length = min(len(first), len(second))
+    if length < SHORTEST_COPY * max(len(first), len(second)):
+        return 0
+    frames = -(-length // COMPARE_FRAME)
+    one, other = (energy[:frames] for energy in energies)
+    total = math.sqrt(sum(one) * sum(other))
+    if total == 0:
+        return 0
+    # No correlation beats its frames' energies (Cauchy-Schwarz), and that bound costs a frame's work per frame.
+    if math.fsum(map(math.sqrt, map(operator.mul, one, other))) / total < SAME_AUDIO:
+        return 0
+    first, second = first[:length], second[:length]
+    together = math.fsum(map(operator.mul, first, second))
+    apart = math.fsum(map(operator.mul, first, first)) * math.fsum(map(operator.mul, second, second))
+    return together / math.sqrt(apart)
+
+
+def recipe_classes() -> dict[str, str]:
+    """Each sound's class, by name, from every recipe."""
+    pattern = rf"^({'|'.join(CLASSES)}) (\w+)"
+    return {
+        name: kind
+        for path in ASSETS.rglob("*.sounds")
+        for kind, name in re.findall(pattern, path.read_text(), re.MULTILINE)
+    }
+
+
+def rendered_sounds() -> dict[str, Path]:
+    """Every sound that every library lists, by name."""
+    sounds = {}
+    for library in GENERATED.rglob("*.clips"):
+        for sound in ElementTree.parse(library).getroot().iter("sound"):
+            sounds[sound.get("name")] = GENERATED / sound.get("file")
+    return sounds
+
+
+class LikenessTest(unittest.TestCase):
+    def test_tells_a_copy_from_another_sound(self):
+        def ringing(pitch):
+            return array("f", (math.sin(index * pitch) * math.exp(-index / 3000) for index in range(8000)))
+
+        tone = ringing(0.3)
+        noise = array("f", (math.sin(index * index * 0.001) * 0.5 for index in range(8000)))
+        cases = [
+            ("another gain, cut short", array("f", (sample * 0.2 for sample in tone[:6000])), True),
+            ("a faint layer added", array("f", (a + 0.15 * b for a, b in zip(tone, noise))), True),
+            ("an even layer added", array("f", (a + 0.6 * b for a, b in zip(tone, noise))), False),
+            ("another pitch", ringing(0.34), False),
+            ("silence", array("f", bytes(4 * 8000)), False),
+            ("its own opening, far longer", array("f", [*tone, *noise, *noise]), False),
+        ]
+        for label, other, same in cases:
+            with self.subTest(label):
+                energies = (frame_energies(tone), frame_energies(other))
+                self.assertEqual(likeness(tone, other, energies) >= SAME_AUDIO, same)
+
+
+class EverySoundTest(unittest.TestCase):
+    """Every library's sounds, shared and each mini-game's, against each other."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.files = rendered_sounds()
+        cls.classes = recipe_classes()
+        with ThreadPoolExecutor(WORKERS) as pool:
+            cls.takes = dict(zip(cls.files, pool.map(compare_take, cls.files.values())))
+            cls.levels = dict(zip(cls.files, pool.map(loudness, cls.files.values())))
+
+    def test_every_sound_is_its_own(self):
+        self.assertGreater(len(self.files), len(MUSIC + LOOPS + BUTTONS + ANSWERS + CUES))
+        energies = {name: frame_energies(take) for name, take in self.takes.items()}
+        names = sorted(self.takes)
+        twins = []
+        for index, first in enumerate(names):
+            for second in names[index + 1 :]:
+                pair = (energies[first], energies[second])
+                if (score := likeness(self.takes[first], self.takes[second], pair)) >= SAME_AUDIO:
+                    twins.append(f"{first} = {second} ({score:.3f})")
+        self.assertEqual(twins, [])
+
+    def test_every_class_is_evenly_loud_and_music_sits_under_the_effects(self):
+        self.assertLessEqual(set(self.files), set(self.classes))
+        medians = {}
+        for kind in CLASSES:
+            levels = {name: level for name, level in self.levels.items() if self.classes[name] == kind}
+            medians[kind] = statistics.median(levels.values())
+            outliers = [
+                f"{name} {level:.1f} dB"
+                for name, level in sorted(levels.items())
+                if abs(level - medians[kind]) > LOUDNESS_BAND_DB
+            ]
+            with self.subTest(kind, median=round(medians[kind], 1)):
+                self.assertEqual(outliers, [])
+        loud_music = [
+            f"{name} {level:.1f} dB"
+            for name, level in sorted(self.levels.items())
+            if self.classes[name] == "music" and level > medians["effect"] - MUSIC_UNDER_EFFECTS_DB
+        ]
+        self.assertEqual(loud_music, [])
 
 
 class SharedLibrariesTest(unittest.TestCase):

@@ -14,6 +14,7 @@
 #include "client/minigames/note/CCtrlNote.hpp"
 #include "client/minigames/runner/CCtrlRunner.hpp"
 #include "client/minigames/simon/CCtrlSimon.hpp"
+#include "client/minigames/sms/CCtrlSms.hpp"
 #include "client/minigames/start/CCtrlStart.hpp"
 
 namespace client {
@@ -39,6 +40,7 @@ const std::map<std::string, Maker, std::less<>>& kinds() {
         {Constants::SIMON, maker<CCtrlSimon>()},
         {Constants::CALM, maker<CCtrlCalm>()},
         {Constants::START, maker<CCtrlStart>()},
+        {Constants::SMS, maker<CCtrlSms>()},
     };
     return table;
 }

@@ -12,6 +12,7 @@
 #include "client/minigames/note/NotePilot.hpp"
 #include "client/minigames/runner/RunnerPilot.hpp"
 #include "client/minigames/simon/SimonPilot.hpp"
+#include "client/minigames/sms/SmsPilot.hpp"
 #include "client/minigames/start/StartPilot.hpp"
 
 namespace client {
@@ -37,6 +38,7 @@ const std::map<std::string, Maker, std::less<>>& makers() {
         {"simon", &make<SimonPilot>},
         {"start", &make<StartPilot>},
         {"boost", &make<BoostPilot>},
+        {"sms", &make<SmsPilot>},
     };
     return table;
 }
