@@ -36,7 +36,7 @@ TEST_P(DayPlaythroughTest, EveryGameWonWellEarnsThreeStars) {
         << CScoreClient::getInstance().scoreTotal << " points; " << summary;
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, DayPlaythroughTest, ::testing::Values(1, 3, 4, 6, 7, 9));
+INSTANTIATE_TEST_SUITE_P(Days, DayPlaythroughTest, ::testing::Range(1, 10));
 
 } // namespace
 } // namespace client

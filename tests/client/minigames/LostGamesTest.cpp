@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "client/config/Settings.hpp"
-#include "client/minigames/CMiniGameKinds.hpp"
 #include "client/minigames/common/KindTest.hpp"
 #include "client/minigames/common/Pilot.hpp"
 #include "client/progress/CCtrlMyData.hpp"
@@ -85,9 +84,6 @@ private:
 TEST_P(LostGameTest, LosesWithEveryTextInItsField) {
     const std::string& id = GetParam().rule;
     const std::string kind = kindOf(id);
-    if (!CMiniGameKinds::make(kind)) {
-        GTEST_SKIP() << "there is no " << kind << " game to lose yet";
-    }
     play(id);
     const auto pilot = makePilot(kind, *this, player, controller);
     ASSERT_TRUE(pilot) << "no pilot for " << kind;
