@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/social/CLocalNotificationManager.hpp"
+#include "client/social/SocialTaps.hpp"
 #include "client/startup/ShellFixture.hpp"
 
 namespace client {
@@ -20,18 +21,7 @@ struct SocialShellTest : ShellTest {
         ASSERT_TRUE(reachMenu());
         runFor(500);
     }
-    /// Logs in from the leaderboard button, as a logged-out player must, and closes the welcome.
-    void logInByTaps() {
-        ASSERT_TRUE(player.tap("leader"));
-        ASSERT_TRUE(player.waitFor("bt_fb_connect"));
-        runFor(600);
-        ASSERT_TRUE(player.tap("bt_fb_connect"));
-        ASSERT_TRUE(player.waitFor("bt_valid"));
-        runFor(600);
-        ASSERT_TRUE(player.tap("bt_valid"));
-        runFor(1500);
-        ASSERT_TRUE(platform.social().isLoggedIn());
-    }
+    void logInByTaps() { client::logInByTaps(player); }
     /// The posted scores of the folder by player name.
     std::map<std::string, std::optional<std::int64_t>> posted() {
         std::map<std::string, std::optional<std::int64_t>> scores;

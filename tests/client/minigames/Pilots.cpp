@@ -4,6 +4,7 @@
 
 #include "client/minigames/alarm_clock/AlarmClockPilot.hpp"
 #include "client/minigames/balance/BalancePilot.hpp"
+#include "client/minigames/boost/BoostPilot.hpp"
 #include "client/minigames/calm/CalmPilot.hpp"
 #include "client/minigames/common/Pilot.hpp"
 #include "client/minigames/miam/MiamPilot.hpp"
@@ -36,6 +37,7 @@ const std::map<std::string, Maker, std::less<>>& makers() {
         {"balance", &make<BalancePilot>},
         {"simon", &make<SimonPilot>},
         {"start", &make<StartPilot>},
+        {"boost", &make<BoostPilot>},
         {"sms", &make<SmsPilot>},
     };
     return table;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "client/minigames/boost/BoostFixture.hpp"
+#include "client/minigames/boost/CGameplayBoost.hpp"
+#include "client/minigames/common/Pilot.hpp"
 
 namespace client {
 namespace {
@@ -70,6 +73,27 @@ INSTANTIATE_TEST_SUITE_P(Rules, BoostOutcomeTest,
                                            Outcome{"boost_2", Sort::AllTrash, 10, 0, 0, true, 0, 1880},
                                            Outcome{"boost_8", Sort::AllBuddy, 1, 9, 9, true, 0, 690},
                                            Outcome{"boost_5", Sort::AllBuddy, 4, 7, 8, false, 203, 1336}));
+
+struct BoostPilotTest : BoostTest, ::testing::WithParamInterface<const char*> {};
+
+// The days' pilot sorts every item right and fast enough to cap both axes, with no time bonus from the alarm clock.
+TEST_P(BoostPilotTest, ThePilotWinsEveryPoint) {
+    CScoreClient::getInstance().coefTime = 0;
+    play(GetParam());
+    const auto pilot = makePilot("boost", *this, player, controller);
+    ASSERT_TRUE(pilot);
+    ASSERT_NO_FATAL_FAILURE(pilot->win());
+    const auto& score = CScoreClient::getInstance();
+    EXPECT_TRUE(score.win);
+    EXPECT_EQ(score.scoreSocial_ingame, 3000);
+    EXPECT_EQ(score.scorePhysic_ingame, 3000);
+    const auto& view = static_cast<const CGameplayBoost&>(*controller->view());
+    EXPECT_EQ(view.badPoints(), 0);
+    const auto all = items();
+    EXPECT_EQ(view.goodPoints(), std::count_if(all.begin(), all.end(), &isGood));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, BoostPilotTest, ::testing::Values("boost_2", "boost_5", "boost_8"));
 
 // Each drop shows its own reaction and stops the last one's loop at the next grab.
 TEST_F(BoostTest, EachDropHasItsReactionAndTheNextGrabEndsIt) {

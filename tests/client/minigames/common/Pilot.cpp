@@ -20,6 +20,11 @@ void Pilot::skipPanel(runtime::Point at) {
     ASSERT_TRUE(m_player.waitGone("start_panel"));
 }
 
+void Pilot::lose() {
+    ASSERT_NO_FATAL_FAILURE(skipPanel());
+    ASSERT_TRUE(m_world.runUntil([&] { return ended(); }, CLOCK_LIMIT));
+}
+
 bool Pilot::ended() {
     // The view comes once the controller has loaded; it is watched from the first question on, well before its end.
     const auto& view = m_controller->view();

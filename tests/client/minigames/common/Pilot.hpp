@@ -16,6 +16,8 @@ class Pilot {
 public:
     /// Where a tap ends an instruction panel.
     static constexpr runtime::Point PANEL_TAP{700, 384};
+    /// Longer than any game's clock with the best time bonus.
+    static constexpr platform::Milliseconds CLOCK_LIMIT = 90000;
 
     Pilot(headless::Stepping& world, headless::ScriptedPlayer& player, std::shared_ptr<CCtrlMJ> controller)
         : m_world(world), m_player(player), m_controller(std::move(controller)) {}
@@ -26,6 +28,9 @@ public:
     /// From the intro, which it waits for, to the decided outcome, playing for every point it can. A step that the
     /// game does not let it take is a test failure.
     virtual void win() = 0;
+    /// From the intro to a lost end, the kind's own way: by default past the instructions, then not a move until the
+    /// clock runs out.
+    virtual void lose();
 
     /// Ends the instruction panel by a tap as soon as it takes one (from its frame 20).
     void skipPanel(runtime::Point at = PANEL_TAP);

@@ -20,6 +20,11 @@ void MissionPilot::win() {
     }
 }
 
+void MissionPilot::lose() {
+    ASSERT_NO_FATAL_FAILURE(reachCircles());
+    ASSERT_TRUE(m_world.runUntil([&] { return ended(); }, CLOCK_LIMIT));
+}
+
 void MissionPilot::reachCircles() {
     ASSERT_TRUE(m_player.tap("warning_anim"));
     ASSERT_NO_FATAL_FAILURE(skipPanel());

@@ -25,6 +25,8 @@ public:
     using Pilot::Pilot;
 
     void win() override;
+    /// Past the warning and the instructions, then holds nothing until the clock runs out.
+    void lose() override;
 
     /// Past the warning panel and the instructions, to the circles and the running clock.
     void reachCircles();
