@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -67,6 +68,8 @@ constexpr int SHOWN_FRAME = 7;
 /// The score gauge fills for a while before its button comes.
 constexpr platform::Milliseconds GAUGE_LIMIT = 60000;
 constexpr platform::Milliseconds MOVE_STEP = 1000.0 / 60;
+/// What the day logs when its rules name a kind of mini-game that the game does not have yet.
+constexpr std::string_view MISSING_KIND = "no mini-game of kind";
 
 std::string missionVariable(const pugi::xml_node& rule, const char* name) {
     for (const pugi::xml_node variable : rule.child("variables").children("variable")) {
@@ -111,6 +114,7 @@ GameWalk::GameWalk(std::vector<std::string> assetFolders, platform::Size size, d
         if (m_firstError.empty()) {
             m_firstError = line;
         }
+        m_lastError = line;
     });
     m_world.platform.system().setLaunchParameters({{"debug", "true"}});
     m_world.platform.screen().setSize(size);
@@ -134,6 +138,7 @@ void GameWalk::play() {
     }
     launch();
     runFor(LOOK);
+    visitMenus();
     visitFriends();
     tap("lecture");
     runUntil([&] { return game()->menuDays() && game()->menuDays()->parent(); }, "the agenda");
@@ -151,9 +156,46 @@ void GameWalk::play() {
         (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore) - (threadMilliseconds() - threadBefore);
 }
 
+void GameWalk::visitMenus() {
+    m_overlay = "options";
+    tap("param");
+    waitFor("bt_credits");
+    runFor(LOOK);
+    m_overlay = "credits";
+    tap("bt_credits");
+    waitFor("credits_cont");
+    runFor(LOOK);
+    tap("bt_back");
+    runUntil([&] { return !shown("credits_cont"); }, "the options after the credits");
+    m_overlay = "options";
+    runFor(PANEL_SETTLES);
+    // The question whether to delete the progress, answered no.
+    m_overlay = "options: delete question";
+    tap("bt_reset");
+    runFor(PANEL_SETTLES);
+    tap("reset_confirm/popup/bt_1");
+    m_overlay = "options";
+    runFor(PANEL_SETTLES);
+    tap("bt_back");
+    runUntil([&] { return !shown("bt_credits"); }, "the menu after the options");
+    m_overlay.clear();
+    runFor(PANEL_SETTLES);
+    visitOverlay("trophies", "achievments", "achv_15");
+}
+
+void GameWalk::visitOverlay(const std::string& screen, std::string_view button, std::string_view inside) {
+    m_overlay = screen;
+    tap(button);
+    waitFor(inside);
+    runFor(LOOK);
+    tap("bt_back");
+    runUntil([&] { return !shown(inside); }, "the menu after " + screen);
+    m_overlay.clear();
+    runFor(PANEL_SETTLES);
+}
+
 void GameWalk::visitFriends() {
-    m_kind = "menu";
-    m_phase = "leaderboard";
+    m_overlay = "leaderboard login";
     const std::filesystem::path folder = m_world.platform.social().folder();
     std::filesystem::create_directories(folder);
     for (int i = 0; i < FRIENDS; ++i) {
@@ -168,11 +210,9 @@ void GameWalk::visitFriends() {
     runFor(PANEL_SETTLES);
     tap("bt_valid");
     runFor(PANEL_SETTLES);
-    tap("leader");
-    waitFor("top_5");
-    runFor(LOOK);
-    tap("bt_back");
-    runFor(LOOK);
+    m_overlay.clear();
+    runFor(PANEL_SETTLES);
+    visitOverlay("leaderboard", "leader", "top_5");
 }
 
 void GameWalk::launch() {
@@ -206,7 +246,8 @@ void GameWalk::playDay(int day) {
             },
             "the next mini-game or the end of the day", GAME_LIMIT);
         if (!game()->day()) {
-            throw std::runtime_error("the day " + std::to_string(day) + " ended before its end: " + m_firstError);
+            leaveUnfinishedDay(day);
+            return;
         }
         if (!current || current == played) {
             break;
@@ -223,6 +264,20 @@ void GameWalk::playDay(int day) {
         }
     }
     leaveDay();
+}
+
+void GameWalk::leaveUnfinishedDay(int day) {
+    // A kind still to be written ends its day as a quit does; the games before it were measured all the same.
+    if (m_lastError.find(MISSING_KIND) == std::string::npos) {
+        throw std::runtime_error("the day " + std::to_string(day) + " ended before its end: " + m_lastError);
+    }
+    std::cerr << "bench: day " << day << " stops early: " << m_lastError << '\n';
+    if (m_firstError == m_lastError) {
+        m_firstError.clear();
+    }
+    m_kind.clear();
+    runUntil([&] { return game()->menuDays() && game()->menuDays()->parent(); }, "the agenda after a day cut short");
+    runFor(LOOK);
 }
 
 void GameWalk::pokeThrough() {
@@ -525,7 +580,7 @@ std::string GameWalk::screenNow() {
         return "agenda";
     }
     if (current && current->menu() && current->menu()->parent()) {
-        return "main menu";
+        return m_overlay.empty() ? "main menu" : m_overlay;
     }
     return "loading";
 }
