@@ -176,7 +176,8 @@ void CFinalScreen::chooseMood() {
         m_mood = IDLE;
         if (m_highscore) {
             const auto random = plime::Factory::getSingleton<plime::CRandom>("tools.Random");
-            const int n = random ? random->randInt(1, HIGHSCORE_BUBBLES + 1) : 1;
+            // randInt includes its upper bound.
+            const int n = random ? random->randInt(1, HIGHSCORE_BUBBLES) : 1;
             m_bubbleKey = "BUBBLE_NEW_HIGHSCORE_" + std::to_string(n);
             m_playClip = true;
         }

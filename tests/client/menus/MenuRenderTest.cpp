@@ -32,6 +32,17 @@ struct MenuRenderTest : MenusTest {
             ASSERT_TRUE(object) << path;
             EXPECT_TRUE(player.reachablePoint(*object)) << path << " is out of a finger's reach";
         }
+        // Buttons that touch invite a finger to press the wrong one.
+        for (std::size_t a = 0; a < paths.size(); ++a) {
+            for (std::size_t b = a + 1; b < paths.size(); ++b) {
+                const auto first = player.find(paths[a]);
+                const auto second = player.find(paths[b]);
+                if (first && second) {
+                    EXPECT_FALSE(first->getBounds(nullptr).intersects(second->getBounds(nullptr)))
+                        << paths[a] << " overlaps " << paths[b];
+                }
+            }
+        }
     }
 };
 

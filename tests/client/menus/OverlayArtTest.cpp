@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "client/menus/MenusFixture.hpp"
 #include "client/sound/CAudioManagerClient.hpp"
 #include "client/tools/CLibraryClip.hpp"
 #include "runtime/display/SimpleButton.hpp"
+#include "runtime/display/SvgDrawing.hpp"
 #include "runtime/display/TextField.hpp"
 
 namespace client {
@@ -28,6 +30,19 @@ struct OverlayArtTest : MenusTest, testing::WithParamInterface<std::string> {
             found = container->child(name);
         }
         return found;
+    }
+    /// The ids of the drawings shown under `object`, joined.
+    static std::string drawingsIn(const runtime::DisplayObject& object) {
+        if (const auto* drawing = dynamic_cast<const runtime::SvgDrawing*>(&object)) {
+            return drawing->drawingId() + " ";
+        }
+        std::string ids;
+        if (const auto* container = dynamic_cast<const runtime::DisplayObjectContainer*>(&object)) {
+            for (int i = 0; i < container->numChildren(); ++i) {
+                ids += drawingsIn(*container->getChildAt(i));
+            }
+        }
+        return ids;
     }
     /// The text field "txt" in each state's display child of `index`, or the field itself at that index.
     static void expectLabel(const runtime::SimpleButton& button, int index, bool fieldItself = false) {
@@ -187,6 +202,19 @@ TEST_P(OverlayArtTest, TimelinesStopAndSendWhereTheCodeWaits) {
     icon->gotoAndStop(7);
     runFor(200);
     EXPECT_EQ(icon->currentFrame(), 7);
+
+    // Frame n pictures trophy n, in the icons and in the detail panel alike.
+    const auto big =
+        gallery->child<runtime::MovieClip>("achievement_detail")->child<runtime::MovieClip>("achievement_big");
+    for (const auto& clip : {icon, big}) {
+        std::set<std::string> pictures;
+        for (int n = 1; n <= 15; ++n) {
+            clip->gotoAndStop(n);
+            runFor(100);
+            pictures.insert(drawingsIn(*clip));
+        }
+        EXPECT_EQ(pictures.size(), 15u) << clip->name();
+    }
 }
 
 TEST_P(OverlayArtTest, EverySoundOfTheOverlaysAndTheSocialPartIsThere) {

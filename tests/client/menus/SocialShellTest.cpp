@@ -100,7 +100,9 @@ TEST_F(SocialShellTest, EveryButtonOfTheMainMenuOpensWhatItSaysAndComesBack) {
         runFor(300);
     }
     EXPECT_EQ(platform.sharing().shares().size(), 3u);
-    ASSERT_TRUE(player.tap("bt_empty"));
+    // The envelope, tapped again, closes the panel, as a player expects.
+    const auto envelope = player.find("bt_invit")->getBounds(nullptr);
+    player.tapAt({envelope.x + envelope.width / 2, envelope.y + envelope.height / 2});
     runFor(1000);
     EXPECT_FALSE(player.find("bt_empty"));
 
