@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -71,6 +72,8 @@ constexpr platform::Milliseconds MOVE_STEP = 1000.0 / 60;
 /// How long the game is left in the background, after a moment for its pause to settle.
 constexpr platform::Milliseconds BACKGROUND = 10000;
 constexpr platform::Milliseconds SETTLE = 1000;
+/// What the day logs when its rules name a kind of mini-game that the game does not have yet.
+constexpr std::string_view MISSING_KIND = "no mini-game of kind";
 
 std::string missionVariable(const pugi::xml_node& rule, const char* name) {
     for (const pugi::xml_node variable : rule.child("variables").children("variable")) {
@@ -119,6 +122,7 @@ GameWalk::GameWalk(std::vector<std::string> assetFolders, platform::Size size, d
         if (m_firstError.empty()) {
             m_firstError = line;
         }
+        m_lastError = line;
     });
     m_world.platform.system().setLaunchParameters({{"debug", "true"}});
     m_world.platform.screen().setSize(size);
@@ -142,6 +146,7 @@ void GameWalk::play() {
     }
     launch();
     runFor(LOOK);
+    visitMenus();
     visitFriends();
     tap("lecture");
     runUntil([&] { return game()->menuDays() && game()->menuDays()->parent(); }, "the agenda");
@@ -176,9 +181,46 @@ void GameWalk::sendToBackground() {
     runFor(SETTLE);
 }
 
+void GameWalk::visitMenus() {
+    m_overlay = "options";
+    tap("param");
+    waitFor("bt_credits");
+    runFor(LOOK);
+    m_overlay = "credits";
+    tap("bt_credits");
+    waitFor("credits_cont");
+    runFor(LOOK);
+    tap("bt_back");
+    runUntil([&] { return !shown("credits_cont"); }, "the options after the credits");
+    m_overlay = "options";
+    runFor(PANEL_SETTLES);
+    // The question whether to delete the progress, answered no.
+    m_overlay = "options: delete question";
+    tap("bt_reset");
+    runFor(PANEL_SETTLES);
+    tap("reset_confirm/popup/bt_1");
+    m_overlay = "options";
+    runFor(PANEL_SETTLES);
+    tap("bt_back");
+    runUntil([&] { return !shown("bt_credits"); }, "the menu after the options");
+    m_overlay.clear();
+    runFor(PANEL_SETTLES);
+    visitOverlay("trophies", "achievments", "achv_15");
+}
+
+void GameWalk::visitOverlay(const std::string& screen, std::string_view button, std::string_view inside) {
+    m_overlay = screen;
+    tap(button);
+    waitFor(inside);
+    runFor(LOOK);
+    tap("bt_back");
+    runUntil([&] { return !shown(inside); }, "the menu after " + screen);
+    m_overlay.clear();
+    runFor(PANEL_SETTLES);
+}
+
 void GameWalk::visitFriends() {
-    m_kind = "menu";
-    m_phase = "leaderboard";
+    m_overlay = "leaderboard login";
     const std::filesystem::path folder = m_world.platform.social().folder();
     std::filesystem::create_directories(folder);
     for (int i = 0; i < FRIENDS; ++i) {
@@ -193,11 +235,9 @@ void GameWalk::visitFriends() {
     runFor(PANEL_SETTLES);
     tap("bt_valid");
     runFor(PANEL_SETTLES);
-    tap("leader");
-    waitFor("top_5");
-    runFor(LOOK);
-    tap("bt_back");
-    runFor(LOOK);
+    m_overlay.clear();
+    runFor(PANEL_SETTLES);
+    visitOverlay("leaderboard", "leader", "top_5");
 }
 
 void GameWalk::launch() {
@@ -231,7 +271,8 @@ void GameWalk::playDay(int day) {
             },
             "the next mini-game or the end of the day", GAME_LIMIT);
         if (!game()->day()) {
-            throw std::runtime_error("the day " + std::to_string(day) + " ended before its end: " + m_firstError);
+            leaveUnfinishedDay(day);
+            return;
         }
         if (!current || current == played) {
             break;
@@ -248,6 +289,20 @@ void GameWalk::playDay(int day) {
         }
     }
     leaveDay();
+}
+
+void GameWalk::leaveUnfinishedDay(int day) {
+    // A kind still to be written ends its day as a quit does; the games before it were measured all the same.
+    if (m_lastError.find(MISSING_KIND) == std::string::npos) {
+        throw std::runtime_error("the day " + std::to_string(day) + " ended before its end: " + m_lastError);
+    }
+    std::cerr << "bench: day " << day << " stops early: " << m_lastError << '\n';
+    if (m_firstError == m_lastError) {
+        m_firstError.clear();
+    }
+    m_kind.clear();
+    runUntil([&] { return game()->menuDays() && game()->menuDays()->parent(); }, "the agenda after a day cut short");
+    runFor(LOOK);
 }
 
 void GameWalk::pokeThrough() {
@@ -550,7 +605,7 @@ std::string GameWalk::screenNow() {
         return "agenda";
     }
     if (current && current->menu() && current->menu()->parent()) {
-        return "main menu";
+        return m_overlay.empty() ? "main menu" : m_overlay;
     }
     return "loading";
 }

@@ -77,8 +77,14 @@ private:
     void launch();
     /// Logs in over a folder of FRIENDS players and looks at the leaderboard.
     void visitFriends();
+    /// Opens the options and their credits, then the trophies, and comes back to the menu from each.
+    void visitMenus();
+    /// Taps `button` and waits for `inside` to show; the frames until it has gone again are tagged `screen`.
+    void visitOverlay(const std::string& screen, std::string_view button, std::string_view inside);
     void openDays();
     void playDay(int day);
+    /// Goes back to the agenda from a day that its rules could not play to its end.
+    void leaveUnfinishedDay(int day);
     void playAlarmClock();
     void playMission(const std::string& rule);
     /// Pokes at a mini-game until it has ended and another game or the end of the day shows.
@@ -131,10 +137,13 @@ private:
     std::optional<int> m_loadedAt;
     bool m_loadSeen = false;
     std::string m_firstError;
+    std::string m_lastError;
     double m_otherThreads = 0;
     /// The mini-game being played and how far into it, for the frames that no overlay names.
     std::string m_kind;
     std::string m_phase;
+    /// The overlay of the main menu being looked at, for the frames outside a day.
+    std::string m_overlay;
     std::vector<int> m_days;
     int m_passes = 1;
     std::vector<DayMemory> m_dayMemory;

@@ -20,6 +20,8 @@ public:
         /// The slowest frame and when it came, in virtual milliseconds from the start, to find it again.
         double slowest = 0;
         double slowestAt = 0;
+        /// Of the slowest frame, what came before the frame itself.
+        double slowestBefore = 0;
         /// The sum over its frames of the share of the canvas painted.
         double painted = 0;
     };

@@ -160,7 +160,13 @@ int runGame(const Options& options) {
     if (!options.snapshots.empty()) {
         walk.snapshotInto(options.snapshots);
     }
-    walk.play();
+    try {
+        walk.play();
+    } catch (const std::exception&) {
+        // What was measured up to the fault still tells where the time goes.
+        walk.times().print();
+        throw;
+    }
     walk.times().print();
     const auto shown = walk.splashShownAfter();
     const auto loaded = walk.loadedAtSplashFrame();

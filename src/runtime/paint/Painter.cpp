@@ -311,6 +311,7 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
     const double sy = stage.stageHeight() > 0 ? double(canvas.size.height) / stage.stageHeight() : 1;
     // Drawings shown at their natural size are then rasterised at exactly the screen's scale and copied.
     m_cache.setBaseScale(std::max(sx, sy));
+    m_cache.nextFrame();
     Walk walk{{}, Matrix::scaling(sx, sy)};
     collect(stage, walk.stageToTarget * stage.matrix().inverted(), ColorTransform{}, walk);
 

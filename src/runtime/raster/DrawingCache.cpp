@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/raster/SvgSheet.hpp"
 
@@ -11,6 +12,10 @@ namespace {
 constexpr double kStepsPerOctave = 4;
 // So that a scale a rounding error above a step does not take the next one.
 constexpr double kStepTolerance = 1e-6;
+// A moving drawing is shrunk by at most an octave: more, and bilinear sampling skips pixels.
+constexpr int kStandInSteps = 4;
+// How far a step may have moved in one frame and still count as the same drawing zooming.
+constexpr int kMoveSteps = 4;
 
 /// What a drawing with these bounds takes rasterised at `scale`; near enough, as its ink may differ from its bounds.
 std::size_t estimatedBytes(const Rect& bounds, double scale) {
@@ -146,18 +151,58 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
         takeWarmed();
     }
     Key key = keyOf(source, id, color, step(scale));
+    const KeyHash hash;
+    m_askedNow.insert(hash(key));
     if (const auto found = m_index.find(key); found != m_index.end()) {
         ++m_counters.hits;
         m_order.splice(m_order.begin(), m_order, found->second);
         return found->second->second;
     }
+    if (!m_askedBefore.empty() && !m_askedBefore.contains(hash(key)) && stepBefore(key)) {
+        key.step = movingStep(key);
+        if (const auto found = m_index.find(key); found != m_index.end()) {
+            ++m_counters.standIns;
+            m_order.splice(m_order.begin(), m_order, found->second);
+            return found->second->second;
+        }
+    }
     ++m_counters.misses;
-    const double at = stepScale(scale);
+    const double at = scaleOfStep(key.step);
     RasterDrawing drawn = rasterise(at);
     drawn.ink = InkBands(drawn.image);
     Entry entry{std::make_shared<const RasterDrawing>(std::move(drawn)), at};
     keep(std::move(key), entry);
     return entry;
+}
+
+void DrawingCache::nextFrame() {
+    m_askedBefore = std::exchange(m_askedNow, {});
+}
+
+std::optional<int> DrawingCache::stepBefore(Key key) const {
+    const KeyHash hash;
+    const int step = key.step;
+    for (int distance = 1; distance <= kMoveSteps; ++distance) {
+        for (const int other : {step - distance, step + distance}) {
+            key.step = other;
+            if (m_askedBefore.contains(hash(key))) {
+                return other;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+int DrawingCache::movingStep(const Key& key) const {
+    Key larger = key;
+    for (larger.step = key.step + 1; larger.step <= key.step + kStandInSteps; ++larger.step) {
+        if (m_index.contains(larger)) {
+            return larger.step;
+        }
+    }
+    // Growing: ahead, but not past the natural size, where it is likely to come to rest.
+    const std::optional<int> before = stepBefore(key);
+    return before && *before < key.step ? std::max(key.step, std::min(key.step + kStandInSteps, 0)) : key.step;
 }
 
 void DrawingCache::keep(Key key, Entry entry) {
@@ -203,6 +248,8 @@ void DrawingCache::forget(std::uint64_t source) {
 void DrawingCache::clear() {
     m_warming.clear();
     m_warmingBytes = 0;
+    m_askedNow.clear();
+    m_askedBefore.clear();
     m_order.clear();
     m_index.clear();
     m_counters.bytes = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "runtime/raster/DrawingWarmer.hpp"
 #include "runtime/raster/RasterDrawing.hpp"
@@ -21,6 +22,11 @@ class SvgSheet;
 /// Scales are rounded up to steps of a quarter octave (base × 2^(k/4), about 19% apart), so a zoom rasterises at
 /// most once a step and the compositor shrinks the bitmap by the remaining factor, never enlarging it. The base is the
 /// screen's scale, so that whatever is shown at its natural size is rasterised exactly and copied at whole pixels.
+///
+/// Given frames (`nextFrame`), a drawing whose step moved since the last frame is in the middle of a zoom: it is
+/// shown from a kept bitmap up to an octave larger rather than rasterised again, and one that grows is rasterised up
+/// to an octave ahead, no larger than its natural size, so that a pop-in costs two or three rasterisations rather
+/// than one a step. Once it holds still for a frame it is rasterised at its own step again.
 class DrawingCache final {
 public:
     struct Entry {
@@ -34,6 +40,8 @@ public:
         std::uint64_t evictions = 0;
         /// Rasterised ahead, on the warming thread.
         std::uint64_t warmed = 0;
+        /// Misses of a moving drawing shown from a larger step already kept.
+        std::uint64_t standIns = 0;
         std::size_t bytes = 0;
         std::size_t entries = 0;
     };
@@ -60,6 +68,9 @@ public:
     /// Anything else, told apart by `source` (unique among the callers, e.g. an object's serial) and `id`.
     Entry get(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color, double scale,
               const Rasterise& rasterise);
+
+    /// Closes a frame: the steps asked for until now tell which drawings move in the next one.
+    void nextFrame();
 
     /// Moves the steps onto a new base, such as the screen's scale once it is known; empties the cache if it changed.
     void setBaseScale(double baseScale);
@@ -92,6 +103,10 @@ private:
     static Key keyOf(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color, int step);
     int step(double scale) const;
     double scaleOfStep(int step) const;
+    /// The step a moving drawing at `key` is drawn from: a kept larger one, or the step to rasterise at.
+    int movingStep(const Key& key) const;
+    /// The step asked for at the last frame nearest to `key`'s, if any.
+    std::optional<int> stepBefore(Key key) const;
     void keep(Key key, Entry entry);
     /// Keeps the warmed drawings that are done.
     void takeWarmed();
@@ -113,6 +128,9 @@ private:
     Counters m_counters;
     std::unordered_map<Key, Warming, KeyHash> m_warming;
     std::size_t m_warmingBytes = 0;
+    /// Hashes of the keys asked for in this frame and in the last one.
+    std::unordered_set<std::size_t> m_askedNow;
+    std::unordered_set<std::size_t> m_askedBefore;
     /// Started on the first warming.
     std::unique_ptr<DrawingWarmer> m_warmer;
 };

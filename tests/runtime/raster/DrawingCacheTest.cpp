@@ -47,6 +47,29 @@ TEST(DrawingCache, HitsWithinAStepAndMissesAcrossKeys) {
     EXPECT_EQ(cache.counters().bytes, 4 * 400u + 12 * 12 * 4u) << "the step above 1.1 is 1.19";
 }
 
+TEST(DrawingCache, AZoomIsShownFromLargerStepsUntilItHoldsStill) {
+    const SvgSheet sheet(kSheet, "cache.svg");
+    DrawingCache cache(1 << 20);
+    const auto frame = [&](double scale) {
+        cache.nextFrame();
+        return cache.drawing(sheet, "a", scale);
+    };
+    EXPECT_DOUBLE_EQ(frame(0.3).scale, std::pow(2, -6 / 4.0)) << "a first sight is exact";
+    EXPECT_DOUBLE_EQ(frame(0.4).scale, std::pow(2, -1 / 4.0)) << "growing: an octave ahead";
+    EXPECT_DOUBLE_EQ(frame(0.6).scale, std::pow(2, -1 / 4.0)) << "shown from the step kept ahead";
+    EXPECT_DOUBLE_EQ(frame(1).scale, 1) << "ahead no further than the natural size";
+    EXPECT_DOUBLE_EQ(frame(1.1).scale, std::pow(2, 1 / 4.0)) << "an overshoot is its own step";
+    EXPECT_DOUBLE_EQ(frame(1).scale, 1);
+    EXPECT_EQ(cache.counters().misses, 4u);
+    EXPECT_EQ(cache.counters().standIns, 1u);
+
+    EXPECT_DOUBLE_EQ(frame(0.6).scale, std::pow(2, -1 / 4.0)) << "shrinking, from the nearest larger step";
+    EXPECT_DOUBLE_EQ(frame(0.6).scale, std::pow(2, -2 / 4.0)) << "held still, at its own step";
+    EXPECT_DOUBLE_EQ(frame(0.1).scale, std::pow(2, -13 / 4.0))
+        << "a jump farther than a zoom moves in a frame is exact";
+    EXPECT_EQ(cache.counters().misses, 6u);
+}
+
 TEST(DrawingCache, EvictsTheLeastRecentlyUsedToStayUnderTheBound) {
     const SvgSheet sheet(kSheet, "cache.svg");
     DrawingCache cache(2 * 400);
