@@ -135,5 +135,20 @@ INSTANTIATE_TEST_SUITE_P(Moments, CalmDeactivationTest,
                          ::testing::Values(Moment::Intro, Moment::Question, Moment::Instructions, Moment::Holding,
                                            Moment::Winning));
 
+struct CalmQuestionAwayTest : CalmTest, ::testing::WithParamInterface<platform::Milliseconds> {};
+
+// Away while the microphone question opens, at any frame of its opening, the question still answers when back.
+TEST_P(CalmQuestionAwayTest, TheQuestionStillAnswers) {
+    withMicrophone();
+    play("calm_3");
+    ASSERT_TRUE(player.waitShown("mic_popup/popup", 10000));
+    runFor(GetParam());
+    ASSERT_NO_FATAL_FAILURE(deactivateAndBack(false));
+    ASSERT_NO_FATAL_FAILURE(answer("bt_1"));
+    EXPECT_TRUE(player.waitShown("start_panel", 10000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Opening, CalmQuestionAwayTest, ::testing::Values(0.0, 40.0, 120.0, 250.0, 600.0));
+
 } // namespace
 } // namespace client
