@@ -36,7 +36,6 @@ const std::vector<std::uint64_t> CI_SEEDS = {1, 2, 3};
 /// Small screens of three shapes, so that a long run spends its time playing rather than painting.
 constexpr std::array<platform::Size, 3> SCREENS = {{{128, 96}, {175, 96}, {208, 96}}};
 constexpr platform::Milliseconds WAY_BACK_LIMIT = 2 * 60000;
-constexpr std::string_view UNBUILT_KIND = "no mini-game of kind \"sms\"";
 /// The buttons that lead out of a screen, tried in this order until the menu shows.
 constexpr std::array WAY_BACK = {"retour", "ending_buttons/bt_home", "bt_back", "bt_close", "pause"};
 
@@ -80,12 +79,7 @@ struct RandomPlayerTest : plime::PlimeTest, headless::Stepping, ::testing::WithP
         shutDown();
     }
     static void watchErrors() {
-        plime::CDebug::setErrorWatch([](std::string_view line) {
-            // The text-message game is still to come: its days go back to the agenda with this line.
-            if (line.find(UNBUILT_KIND) == std::string_view::npos) {
-                ADD_FAILURE() << line;
-            }
-        });
+        plime::CDebug::setErrorWatch([](std::string_view line) { ADD_FAILURE() << line; });
     }
 
     /// Every day played with one star, so that all of them are open.
