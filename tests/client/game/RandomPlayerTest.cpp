@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,12 +33,15 @@ namespace {
 constexpr int DAYS = 9;
 constexpr double CI_MINUTES = 1;
 /// Seeds that have found a fault, and a few others.
-const std::vector<std::uint64_t> CI_SEEDS = {1, 2, 3};
+const std::vector<std::uint64_t> CI_SEEDS = {1, 2, 3, 732};
+/// A seed kept for its fault plays as long as it took to find it. 732 ended on a score gauge, whose next button the
+/// way back did not know.
+const std::map<std::uint64_t, double> KEPT_MINUTES = {{732, 8}};
 /// Small screens of three shapes, so that a long run spends its time playing rather than painting.
 constexpr std::array<platform::Size, 3> SCREENS = {{{128, 96}, {175, 96}, {208, 96}}};
 constexpr platform::Milliseconds WAY_BACK_LIMIT = 2 * 60000;
 /// The buttons that lead out of a screen, tried in this order until the menu shows.
-constexpr std::array WAY_BACK = {"retour", "ending_buttons/bt_home", "bt_back", "bt_close", "pause"};
+constexpr std::array WAY_BACK = {"retour", "ending_buttons/bt_home", "bt_back", "bt_close", "pause", "bt_next"};
 
 std::vector<std::uint64_t> seeds() {
     const char* given = std::getenv("MIRTEL_RANDOM_SEEDS");
@@ -61,9 +65,13 @@ std::vector<std::uint64_t> seeds() {
     return list;
 }
 
-double minutes() {
+double minutes(std::uint64_t seed) {
     const char* given = std::getenv("MIRTEL_RANDOM_MINUTES");
-    return given != nullptr && *given != '\0' ? std::stod(given) : CI_MINUTES;
+    if (given != nullptr && *given != '\0') {
+        return std::stod(given);
+    }
+    const auto kept = KEPT_MINUTES.find(seed);
+    return kept == KEPT_MINUTES.end() ? CI_MINUTES : kept->second;
 }
 
 struct RandomPlayerTest : plime::PlimeTest, headless::Stepping, ::testing::WithParamInterface<std::uint64_t> {
@@ -141,7 +149,7 @@ struct RandomPlayerTest : plime::PlimeTest, headless::Stepping, ::testing::WithP
 
 TEST_P(RandomPlayerTest, NoFaultAndTheMenuCanBeReachedAgain) {
     const std::uint64_t seed = GetParam();
-    const platform::Milliseconds length = minutes() * 60000;
+    const platform::Milliseconds length = minutes(seed) * 60000;
     platform.input().setTimeLimit(length + 2 * WAY_BACK_LIMIT + headless::HeadlessInput::DEFAULT_TIME_LIMIT);
     // The game's own chances follow the seed too.
     platform.clock().setSeed(seed);
