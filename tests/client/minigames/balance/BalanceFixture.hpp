@@ -64,7 +64,6 @@ struct BalanceTest : KindTest<CBalanceRulesData> {
     std::vector<std::string> gameSoundsPlaying() {
         return playingWithPrefix({"MUSIQUE_boucle_jeu_equilibre", "Jeu_equilibre", "COEUR_ANIM", "BANC_joueur"});
     }
-    std::int32_t budget() const { return rule->intVariable("time"); }
 
 private:
     std::unique_ptr<BalancePilot> m_pilot;

@@ -44,8 +44,7 @@ TEST_P(BalanceMenuChoiceTest, LeavesWithNoSoundNoReadingAndNoClock) {
     ASSERT_NO_FATAL_FAILURE(leaveByMenu(GetParam()));
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
     EXPECT_EQ(platform.tilt().openSensors(), 0);
-    runFor((budget() + 2) * 1000.0);
-    EXPECT_FALSE(ended) << "no clock outlives the game";
+    expectNoClockOutlivesTheGame();
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
 }
 

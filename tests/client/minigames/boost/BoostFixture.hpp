@@ -89,7 +89,6 @@ struct BoostTest : KindTest<CBoostRulesData> {
     std::vector<std::string> gameSoundsPlaying() {
         return playingWithPrefix({"MUSIQUE_BANC", "BANC_", "POUBELLE", "Poubelle"});
     }
-    std::int32_t budget() const { return rule->intVariable("time"); }
 
     static bool isGood(int item) { return item <= 3; }
 

@@ -54,8 +54,7 @@ TEST_P(BoostMenuChoiceTest, LeavesWithNoItemNoSoundAndNoClock) {
     EXPECT_FALSE(player.find("ITEM_POSITIONS"));
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
     player.release(*finger);
-    runFor((budget() + 2) * 1000);
-    EXPECT_FALSE(ended) << "no clock outlives the game";
+    expectNoClockOutlivesTheGame();
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
 }
 

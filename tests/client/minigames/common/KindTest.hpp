@@ -102,11 +102,18 @@ struct KindTest : GameTest {
         player.tapAt(at);
         ASSERT_TRUE(player.waitGone("start_panel"));
     }
+    /// The seconds the played rule gives its game.
+    std::int32_t budget() const { return rule->intVariable("time"); }
     /// Seconds left, as the HUD's bar shows them.
     std::int32_t secondsLeft() const {
         const auto bar = player.find("jauge_anime");
         EXPECT_TRUE(bar);
-        return bar && rule ? static_cast<std::int32_t>(std::lround(bar->scaleX() * rule->intVariable("time"))) : -1;
+        return bar && rule ? static_cast<std::int32_t>(std::lround(bar->scaleX() * budget())) : -1;
+    }
+    /// After the game was left: past the whole of its time, its view did not end after all.
+    void expectNoClockOutlivesTheGame() {
+        runFor((budget() + 2) * 1000.0);
+        EXPECT_EQ(ended, 0) << "no clock outlives the game";
     }
 
     /// How many plays of `name` are playing now.

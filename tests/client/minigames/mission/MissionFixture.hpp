@@ -55,8 +55,6 @@ struct MissionTest : KindTest<CMissionRulesData> {
     std::optional<Hold> holdWhen(bool good) { return pilot().holdWhen(good); }
     void release(const Hold& hold) { pilot().release(hold); }
 
-    std::int32_t budget() const { return rule->intVariable("time"); }
-
     std::string counter() const {
         return std::dynamic_pointer_cast<runtime::TextField>(player.find("target_counter"))->text();
     }

@@ -50,8 +50,7 @@ TEST_P(MissionMenuChoiceTest, LeavesWithNoCircleNoSoundAndNoClock) {
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
     release(*good);
     release(*wrong);
-    runFor((budget() + 2) * 1000);
-    EXPECT_FALSE(ended) << "no clock outlives the game";
+    expectNoClockOutlivesTheGame();
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MissionMenuChoiceTest, MENU_CHOICES);

@@ -55,7 +55,6 @@ struct NoteTest : KindTest<CNoteRulesData> {
         }
         return names;
     }
-    std::int32_t budget() const { return rule->intVariable("time"); }
 
 private:
     std::unique_ptr<NotePilot> m_pilot;

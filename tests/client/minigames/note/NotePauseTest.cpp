@@ -42,8 +42,7 @@ TEST_P(NoteMenuChoiceTest, LeavesWithNoSheetNoSoundAndNoClock) {
     EXPECT_FALSE(player.find("SHEET_WRITTEN"));
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
     player.release(*finger);
-    runFor((budget() + 2) * 1000);
-    EXPECT_FALSE(ended) << "no clock outlives the game";
+    expectNoClockOutlivesTheGame();
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
 }
 

@@ -79,7 +79,6 @@ struct SmsTest : KindTest<CSmsRulesData> {
         ASSERT_TRUE(runUntil([&] { return secondsLeft() == seconds; }, 60000));
         ASSERT_TRUE(player.tap("bt_send"));
     }
-    std::int32_t budget() const { return rule->intVariable("time"); }
     static const CScoreClient& score() { return CScoreClient::getInstance(); }
     /// The game's own sounds still playing.
     std::vector<std::string> gameSoundsPlaying() { return playingWithPrefix({"MUSIQUE_TEXTO", "TEXTO_"}); }

@@ -58,8 +58,7 @@ TEST_P(SmsMenuChoiceTest, LeavesNothingRunning) {
     ASSERT_NO_FATAL_FAILURE(leaveByMenu(GetParam()));
     EXPECT_FALSE(player.find("phone"));
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
-    runFor((budget() + 2) * 1000);
-    EXPECT_EQ(ended, 0) << "no clock outlives the game";
+    expectNoClockOutlivesTheGame();
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
 }
 

@@ -60,7 +60,6 @@ struct StartTest : KindTest<CStartRulesData> {
     }
     /// The game's own sounds still playing: the town, the engine and the starts.
     std::vector<std::string> gameSoundsPlaying() { return playingWithPrefix({"BOUCLE_", "MOBILETTE_"}); }
-    std::int32_t budget() const { return rule->intVariable("time"); }
     static const CScoreClient& score() { return CScoreClient::getInstance(); }
 };
 

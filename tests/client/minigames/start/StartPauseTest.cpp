@@ -38,15 +38,10 @@ struct StartMenuChoiceTest : StartTest, ::testing::WithParamInterface<Choice> {}
 TEST_P(StartMenuChoiceTest, LeavesNothingRunning) {
     play("start_5");
     ASSERT_NO_FATAL_FAILURE(reachPlay());
-    ASSERT_TRUE(player.tap("pause"));
-    ASSERT_TRUE(player.tap(GetParam().button));
-    ASSERT_TRUE(runUntil([&] { return !sent.empty(); }, 2000));
-    EXPECT_EQ(sent, std::vector<std::string>{GetParam().sent});
-    EXPECT_FALSE(player.find("MENU_PAUSE"));
+    ASSERT_NO_FATAL_FAILURE(leaveByMenu(GetParam()));
     EXPECT_FALSE(player.find("traffic_lights"));
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
-    runFor((budget() + 2) * 1000);
-    EXPECT_EQ(ended, 0) << "no clock outlives the game";
+    expectNoClockOutlivesTheGame();
     EXPECT_EQ(gameSoundsPlaying(), std::vector<std::string>{});
 }
 
