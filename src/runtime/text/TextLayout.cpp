@@ -11,8 +11,6 @@ namespace runtime {
 namespace {
 
 constexpr double pangoScale = PANGO_SCALE;
-// Enough halvings to bring the size within a hundredth of a unit of the largest that fits.
-constexpr int shrinkSteps = 12;
 // Antialiasing may reach a little past the ink Pango reports.
 constexpr double inkMargin = 1;
 
@@ -35,13 +33,16 @@ TextLayout::TextLayout(const FontLibrary& fonts, const TextContent& content, con
     m_text = text.text;
     m_blocks = std::make_unique<TextBlocks>(fonts.state(), text, m_style, m_box, 1.0);
     if (m_style.shrinkToFit && !m_blocks->fits(m_box) && m_style.size > minimumShrunkSize) {
-        double fitting = minimumShrunkSize / m_style.size;
-        double tooLarge = 1;
-        for (int step = 0; step < shrinkSteps; ++step) {
-            const double middle = (fitting + tooLarge) / 2;
-            (TextBlocks(fonts.state(), text, m_style, m_box, middle).fits(m_box) ? fitting : tooLarge) = middle;
+        // Whole sizes only: Fontconfig hashes a size by its whole part, so fractional ones pile up in one bucket of
+        // Pango's pattern cache, and every new size costs a sort of all the fonts.
+        int fitting = static_cast<int>(minimumShrunkSize);
+        int tooLarge = static_cast<int>(std::ceil(m_style.size));
+        while (tooLarge - fitting > 1) {
+            const int middle = (fitting + tooLarge) / 2;
+            const double factor = middle / m_style.size;
+            (TextBlocks(fonts.state(), text, m_style, m_box, factor).fits(m_box) ? fitting : tooLarge) = middle;
         }
-        m_factor = fitting;
+        m_factor = fitting / m_style.size;
         m_blocks = std::make_unique<TextBlocks>(fonts.state(), text, m_style, m_box, m_factor);
     }
     measureLines();

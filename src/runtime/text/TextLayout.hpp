@@ -38,7 +38,7 @@ struct RenderedText {
 /// textHeight() measure the logical lines (the widest line; every line with its leading between them) plus that
 /// gutter on both sides, so a box of that size holds the text whole. What passes the box is clipped; a text too
 /// wide or too tall for its alignment shows its start. With shrinkToFit, every size (letters, spacing, leading,
-/// outline) is scaled down until the text fits, to no less than 4 units.
+/// outline) is scaled down to the largest whole size that fits, and no less than 4 units.
 ///
 /// Character indices count code points of text(), the visible text once markup is read. Building costs about as
 /// much as drawing, so make a layout when the text, style or box changes, not every frame.

@@ -240,13 +240,16 @@ TEST_F(TextLayoutTest, ShrinkDrawsALongNameSmallerUntilItFits) {
     const TextLayout shrunk = plain("Maximilienne-H\u00E9lo\u00EFse", style, 300, 80);
     EXPECT_LT(shrunk.effectiveSize(), 40);
     EXPECT_FALSE(shrunk.overflows());
-    EXPECT_GT(shrunk.textWidth(), 300 * 0.97) << "no smaller than it needs";
     EXPECT_LE(inkOf(shrunk.render(buttonScale), buttonScale).right(), 300);
+    EXPECT_NEAR(shrunk.effectiveSize(), std::round(shrunk.effectiveSize()), 1e-9) << "a whole size";
 
     EXPECT_DOUBLE_EQ(plain("Zo\u00E9", style, 300, 80).effectiveSize(), 60) << "a short name keeps its size";
 
     TextStyle fixed = style;
     fixed.shrinkToFit = false;
+    fixed.size = std::round(shrunk.effectiveSize()) + 1;
+    EXPECT_TRUE(plain("Maximilienne-H\u00E9lo\u00EFse", fixed, 300, 80).overflows()) << "no smaller than it needs";
+    fixed.size = style.size;
     const TextLayout clipped = plain("Maximilienne-H\u00E9lo\u00EFse", fixed, 300, 80);
     EXPECT_TRUE(clipped.overflows());
     const RenderedText rendered = clipped.render(buttonScale);
