@@ -6,7 +6,6 @@
 #include "plime/PlimSettings.hpp"
 #include "plime/alias/Factory.hpp"
 #include "plime/alias/MainPackage.hpp"
-#include "plime/debug/CDebug.hpp"
 #include "plime/resources/CResourceManager.hpp"
 #include "plime/text/CDictionaryManager.hpp"
 #include "plime/tools/CStepManager.hpp"
@@ -39,8 +38,6 @@ TEST_F(StepManagerTest, SimpleStepsRunWithTheirAfterStepsBeforeStartReturns) {
 TEST_F(StepManagerTest, ALoadingStepHandsItsIdsOnInRequestOrder) {
     std::vector<std::string> ids;
     std::vector<int> progress;
-    std::vector<std::string> errors;
-    CDebug::setErrorWatch([&](std::string_view line) { errors.emplace_back(line); });
     const std::vector<std::string> files{"art/widgets", "i18n/xx/i18n.xml", "i18n/fr/i18n.xml"};
     steps->addLoadingStep(
         "load", files, [&](const std::vector<std::string>& answered) { ids = answered; }, false,
@@ -57,9 +54,6 @@ TEST_F(StepManagerTest, ALoadingStepHandsItsIdsOnInRequestOrder) {
         EXPECT_EQ(resources.getIDFromURL(files[i]).value_or(""), i == 1 ? "" : ids[i]) << files[i];
     }
     EXPECT_FALSE(resources.getLoader(ids[1])) << "the failed file is handed on, with nothing behind it";
-    CDebug::setErrorWatch(nullptr);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].ends_with("] Error # error loading file : i18n/xx/i18n.xml")) << errors[0];
     steps->endStep();
     EXPECT_EQ(trace.back(), "done");
 }

@@ -117,10 +117,7 @@ void CStepManager::onFileAnswered(const CResourceObject& answer) {
     if (answer.success) {
         CDebug::logf(CDebug::TRACE_ECHO, "succefully load {}", answer.url);
     } else {
-        CDebug::log("error loading file : " + answer.url, CDebug::TRACE_ERROR);
-        if (!answer.error.empty()) {
-            CDebug::log(answer.error, CDebug::TRACE_ECHO);
-        }
+        CDebug::logf(CDebug::TRACE_ERROR, "error loading file : {} ({})", answer.url, answer.error);
     }
     --m_nbRessource;
     if (m_nbRessource < 1) {
