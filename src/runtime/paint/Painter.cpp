@@ -164,9 +164,14 @@ void Painter::collectGroup(const DisplayObject& object, const Matrix& toTarget, 
         addLeaf(*mask, maskToInside, ColorTransform{}, stencil);
         collectChildren(*mask, maskToInside, ColorTransform{}, stencil);
         look = mix(look, static_cast<std::uint64_t>(stencil.items.size()));
+        PixelClip masked;
         for (const auto& item : stencil.items) {
             look = mix(look, item.look);
+            masked = unite(masked, item.bounds);
         }
+        // Nothing shows outside the mask: a window onto a moving sky needs a picture, and a repaint, no larger
+        // than the window.
+        bounds = bounds.intersected(masked);
     }
     if (bounds.isEmpty()) {
         return;
