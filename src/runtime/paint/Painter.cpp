@@ -125,7 +125,11 @@ void Painter::addLeaf(const DisplayObject& object, const Matrix& toTarget, const
     if (scale <= 0 || !std::isfinite(scale)) {
         return;
     }
+    // Only a bitmap neither turned nor stretched can be copied, which is what one at its exact scale is for.
+    m_cache.showUpright(toTarget.a > 0 && toTarget.d > 0 && std::abs(toTarget.a / toTarget.d - 1) < SNAP &&
+                        std::abs(toTarget.b) < SNAP * scale && std::abs(toTarget.c) < SNAP * scale);
     const auto entry = object.rasterise(m_cache, scale);
+    m_cache.showUpright(false);
     if (!entry || !entry->drawing || entry->drawing->image.empty()) {
         return;
     }
