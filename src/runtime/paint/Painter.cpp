@@ -104,7 +104,11 @@ void Painter::addLeaf(const DisplayObject& object, const Matrix& toTarget, const
     if (scale <= 0 || !std::isfinite(scale)) {
         return;
     }
+    // Only a bitmap neither turned nor stretched can be copied, which is what one at its exact scale is for.
+    m_cache.showUpright(toTarget.a > 0 && toTarget.d > 0 && std::abs(toTarget.a / toTarget.d - 1) < SNAP &&
+                        std::abs(toTarget.b) < SNAP * scale && std::abs(toTarget.c) < SNAP * scale);
     const auto entry = object.rasterise(m_cache, scale);
+    m_cache.showUpright(false);
     if (!entry || !entry->drawing || entry->drawing->image.empty()) {
         return;
     }
@@ -143,9 +147,14 @@ void Painter::collectGroup(const DisplayObject& object, const Matrix& toTarget, 
         addLeaf(*mask, maskToInside, ColorTransform{}, stencil);
         collectChildren(*mask, maskToInside, ColorTransform{}, stencil);
         look = mixLook(look, static_cast<std::uint64_t>(stencil.items.size()));
+        PixelClip masked;
         for (const auto& item : stencil.items) {
             look = mixLook(look, item.look);
+            masked = masked.united(item.bounds);
         }
+        // Nothing shows outside the mask: a window onto a moving sky needs a picture, and a repaint, no larger
+        // than the window.
+        bounds = bounds.intersected(masked);
     }
     if (bounds.isEmpty()) {
         return;

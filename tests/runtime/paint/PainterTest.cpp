@@ -226,6 +226,45 @@ TEST_F(PainterTest, AStillCoverOverWhatMovesIsPaintedOnceAndLooksAsIfPaintedWhol
     }
 }
 
+TEST_F(PainterTest, WhatMovesBehindASmallMaskRepaintsOnlyTheMasksArea) {
+    // A window onto a sky that drifts and turns: the sky covers the stage, the window is 40 by 30.
+    auto window = std::make_shared<Sprite>();
+    auto sky = std::make_shared<Sprite>();
+    sky->graphics().beginFill(0x3399FF);
+    sky->graphics().drawRect(-50, -50, 500, 300);
+    sky->graphics().beginFill(0xFFCC00);
+    sky->graphics().drawRect(150, 60, 60, 60);
+    window->addChild(sky);
+    auto frame = std::make_shared<Sprite>();
+    frame->graphics().beginFill(0);
+    frame->graphics().drawRect(180.5, 70, 40, 30);
+    stage->addChild(frame);
+    window->setMask(frame);
+    stage->addChild(window);
+    paint();
+    const PixelClip around{179, 69, 43, 32};
+    for (const double turn : {0.0, 7.0, 15.0}) {
+        sky->setX(sky->x() + 3.25);
+        sky->setRotation(turn);
+        const auto painted = paint();
+        ASSERT_FALSE(painted.empty());
+        for (const auto& rect : painted) {
+            EXPECT_TRUE(contains(around, clipOf(rect)))
+                << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height << " at a turn of " << turn;
+        }
+        Image whole(pixels.width(), pixels.height());
+        Painter afresh;
+        afresh.paint(*stage, {whole.data(), {whole.width(), whole.height()}, whole.width(), false}, true);
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                ASSERT_EQ(pixels.pixel(x, y), whole.pixel(x, y)) << "at " << x << ", " << y << ", a turn of " << turn;
+            }
+        }
+    }
+    EXPECT_EQ(pixels.pixel(190, 85) >> 24, 0xFFu) << "the sky shows through the window";
+    EXPECT_EQ(pixels.pixel(100, 85), 0xFF000000u) << "and nowhere else";
+}
+
 TEST(Painter, PaintsIntoACanvasWhoseRowsAreLongerThanItsWidth) {
     const auto stage = Stage::create();
     stage->setSize({40, 20});
