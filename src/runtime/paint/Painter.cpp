@@ -68,7 +68,7 @@ struct Painter::Walk {
     Matrix stageToTarget;
 };
 
-Painter::Painter(std::size_t cacheBytes) : m_cache(cacheBytes) {}
+Painter::Painter(std::size_t cacheBytes) : m_cache(cacheBytes), m_cacheBytes(cacheBytes) {}
 
 void Painter::collect(const DisplayObject& object, const Matrix& parentToTarget, const ColorTransform& parentColor,
                       Walk& walk) {
@@ -291,6 +291,11 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
         return {};
     }
     m_changes = DisplayObject::changeCount();
+    if (resized) {
+        const double pixels = double(canvas.size.width) * canvas.size.height;
+        m_cache.setByteBound(
+            static_cast<std::size_t>(double(m_cacheBytes) * std::max(1.0, pixels / double(CACHE_CANVAS_PIXELS))));
+    }
     m_canvasSize = canvas.size;
     everything = everything || canvas.blank || resized;
     ++m_counters.frames;

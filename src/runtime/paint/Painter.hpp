@@ -29,7 +29,10 @@ public:
     /// Two full screens of drawings at 1920 x 1080 with room to spare: the one shown and the next, warmed ahead. More
     /// only keeps drawings of screens long gone, in a game that must stay within 250 MB.
     static constexpr std::size_t DEFAULT_CACHE_BYTES = std::size_t{128} << 20;
+    static constexpr std::int64_t CACHE_CANVAS_PIXELS = 1920 * 1080;
 
+    /// `cacheBytes` bounds the drawings kept for a canvas of up to 1920 x 1080; a larger canvas gets as many more as
+    /// it has pixels, since the same screens take that much more.
     explicit Painter(std::size_t cacheBytes = DEFAULT_CACHE_BYTES);
 
     /// Paints into the canvas what changed since the last call (everything when it is blank or `everything`); returns
@@ -104,6 +107,7 @@ private:
                                  std::span<const PixelClip> regions, const PixelClip& canvas);
 
     DrawingCache m_cache;
+    std::size_t m_cacheBytes;
     BaseLayer m_base;
     CoverLayer m_cover;
     std::unordered_map<std::uint64_t, Item> m_painted;

@@ -99,8 +99,7 @@ DrawingCache::Entry DrawingCache::drawing(const std::shared_ptr<const SvgSheet>&
         m_askedNow.insert(KeyHash{}(stepKey));
         m_askedNow.insert(KeyHash{}(key));
         ++m_counters.hits;
-        m_order.splice(m_order.begin(), m_order, found->second);
-        return found->second->second;
+        return touch(found->second);
     }
     const Entry entry = drawing(*sheet, id, scale, color);
     return exactDrawing(sheet, std::move(key), scale, color).value_or(entry);
@@ -140,7 +139,7 @@ DrawingWarmer::Result DrawingCache::warm(std::shared_ptr<const SvgSheet> sheet, 
     takeWarmed();
     Key key = keyOf(sheet->serial(), id, color, step(scale));
     if (const auto kept = m_index.find(key); kept != m_index.end()) {
-        none.set_value(kept->second->second.drawing);
+        none.set_value(kept->second->second.entry.drawing);
         return done;
     }
     if (const auto under = m_warming.find(key); under != m_warming.end()) {
@@ -165,11 +164,11 @@ bool DrawingCache::reserve(std::size_t bytes) {
     if (m_warmingBytes + bytes > m_byteBound) {
         return false;
     }
-    while (m_counters.bytes + m_warmingBytes + bytes > m_byteBound && !m_order.empty()) {
+    while (m_counters.bytes + m_warmingBytes + bytes > m_byteBound && !m_order.empty() && mayEvictOldest()) {
         ++m_counters.evictions;
         drop(std::prev(m_order.end()));
     }
-    return true;
+    return m_counters.bytes + m_warmingBytes + bytes <= m_byteBound;
 }
 
 void DrawingCache::takeWarmed() {
@@ -207,15 +206,13 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
     m_askedNow.insert(hash(key));
     if (const auto found = m_index.find(key); found != m_index.end()) {
         ++m_counters.hits;
-        m_order.splice(m_order.begin(), m_order, found->second);
-        return found->second->second;
+        return touch(found->second);
     }
     if (!m_askedBefore.empty() && !m_askedBefore.contains(hash(key)) && stepBefore(key)) {
         key.step = movingStep(key);
         if (const auto found = m_index.find(key); found != m_index.end()) {
             ++m_counters.standIns;
-            m_order.splice(m_order.begin(), m_order, found->second);
-            return found->second->second;
+            return touch(found->second);
         }
     }
     ++m_counters.misses;
@@ -229,6 +226,7 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
 
 void DrawingCache::nextFrame() {
     m_askedBefore = std::exchange(m_askedNow, {});
+    ++m_frame;
 }
 
 std::optional<int> DrawingCache::stepBefore(Key key) const {
@@ -260,21 +258,41 @@ int DrawingCache::movingStep(const Key& key) const {
 void DrawingCache::keep(Key key, Entry entry) {
     m_counters.bytes += entry.drawing->image.bytes();
     ++m_counters.entries;
-    m_order.emplace_front(key, std::move(entry));
+    m_order.emplace_front(key, Kept{std::move(entry), m_frame});
     m_index.emplace(std::move(key), m_order.begin());
     evict();
 }
 
+void DrawingCache::setByteBound(std::size_t bytes) {
+    m_byteBound = bytes;
+    if (!m_order.empty()) {
+        evict();
+    }
+}
+
 void DrawingCache::evict() {
     // The newest entry stays even alone above the bound: it is about to be drawn.
-    while (m_counters.bytes > m_byteBound && m_order.size() > 1) {
+    while (m_counters.bytes > m_byteBound && m_order.size() > 1 && mayEvictOldest()) {
         ++m_counters.evictions;
         drop(std::prev(m_order.end()));
     }
 }
 
+const DrawingCache::Entry& DrawingCache::touch(Order::iterator kept) {
+    kept->second.frame = m_frame;
+    m_order.splice(m_order.begin(), m_order, kept);
+    return kept->second.entry;
+}
+
+bool DrawingCache::mayEvictOldest() const {
+    // What a frame has asked for stays until the frame is done, even above the bound: a screen that needs more than
+    // the bound would otherwise rasterise its own drawings again on every frame. Before any frame is closed, plain
+    // recency decides.
+    return m_frame == 0 || m_order.back().second.frame != m_frame;
+}
+
 void DrawingCache::drop(Order::iterator entry) {
-    m_counters.bytes -= entry->second.drawing->image.bytes();
+    m_counters.bytes -= entry->second.entry.drawing->image.bytes();
     --m_counters.entries;
     m_index.erase(entry->first);
     m_order.erase(entry);

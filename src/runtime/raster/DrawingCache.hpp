@@ -94,6 +94,8 @@ public:
 
     const Counters& counters() const { return m_counters; }
     std::size_t byteBound() const { return m_byteBound; }
+    /// A new bound, kept to at once as far as this frame allows.
+    void setByteBound(std::size_t bytes);
     void clear();
     /// Drops what was drawn from `source`, kept or warming, as when its sheet is gone and no key of it can come again.
     void forget(std::uint64_t source);
@@ -111,7 +113,12 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    using Order = std::list<std::pair<Key, Entry>>;
+    struct Kept {
+        Entry entry;
+        /// The frame it was last asked for in.
+        std::uint64_t frame = 0;
+    };
+    using Order = std::list<std::pair<Key, Kept>>;
 
     static Key keyOf(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color, int step);
     int step(double scale) const;
@@ -129,6 +136,10 @@ private:
     void takeWarmed();
     void evict();
     void drop(Order::iterator entry);
+    /// Makes a kept drawing the most recent, asked for in this frame.
+    const Entry& touch(Order::iterator kept);
+    /// True when the least recent entry may go: it was not asked for in this frame.
+    bool mayEvictOldest() const;
     /// Evicts until `bytes` more fit beside what is kept and under way; false when they cannot.
     bool reserve(std::size_t bytes);
     struct Warming {
@@ -141,6 +152,8 @@ private:
     double m_baseScale;
     bool m_baseScaleKnown = false;
     Order m_order; // most recent first
+    /// Frames closed so far.
+    std::uint64_t m_frame = 0;
     std::unordered_map<Key, Order::iterator, KeyHash> m_index;
     Counters m_counters;
     std::unordered_map<Key, Warming, KeyHash> m_warming;
