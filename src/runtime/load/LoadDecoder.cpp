@@ -38,6 +38,16 @@ private:
 
 Decoded LoadDecoder::decode(LoadKind kind, const std::string& path,
                             std::shared_ptr<const std::string> downloaded) const {
+    try {
+        return read(kind, path, std::move(downloaded));
+    } catch (const std::exception& error) {
+        Decoded failed;
+        failed.error = error.what();
+        return failed;
+    }
+}
+
+Decoded LoadDecoder::read(LoadKind kind, const std::string& path, std::shared_ptr<const std::string> downloaded) const {
     if (kind == LoadKind::Library) {
         return library(path, std::move(downloaded));
     }
@@ -57,11 +67,6 @@ Decoded LoadDecoder::library(const std::string& path, std::shared_ptr<const std:
     decoded.library = std::make_shared<LoadedLibrary>(path, library::ClipLibrary(path, source), m_sheets);
     for (const ShownDrawing& shown : decoded.library->drawings()) {
         auto sheet = m_sheets.sheet(shown.sheet);
-        // Its ink is measured once and kept by the sheet; here rather than when the drawing is first warmed or laid
-        // out.
-        if (sheet->hasDrawing(shown.id)) {
-            sheet->bounds(shown.id);
-        }
         if (std::find(decoded.sheets.begin(), decoded.sheets.end(), sheet) == decoded.sheets.end()) {
             decoded.sheets.push_back(std::move(sheet));
         }

@@ -16,8 +16,11 @@ class Files;
 
 namespace runtime {
 
-/// What a load read and parsed: one of the first three, by its kind. Nothing in it is shared with another thread.
+/// What a load read and parsed: one of the first three, by its kind, or why it failed. Nothing in it is shared with
+/// another thread.
 struct Decoded {
+    /// Names the file and the reason; a text rather than an exception, which would be released on the loading thread.
+    std::string error;
     std::shared_ptr<const std::string> bytes;
     std::optional<Image> picture;
     std::shared_ptr<LoadedLibrary> library;
@@ -31,11 +34,11 @@ class LoadDecoder final {
 public:
     LoadDecoder(const platform::Files& files, SheetCache& sheets) : m_files(files), m_sheets(sheets) {}
 
-    /// The asset at `path`, or the file `downloaded` from there, whose includes still come from the assets. Throws,
-    /// naming the file, when it cannot be read or parsed.
+    /// The asset at `path`, or the file `downloaded` from there, whose includes still come from the assets.
     Decoded decode(LoadKind kind, const std::string& path, std::shared_ptr<const std::string> downloaded) const;
 
 private:
+    Decoded read(LoadKind kind, const std::string& path, std::shared_ptr<const std::string> downloaded) const;
     Decoded library(const std::string& path, std::shared_ptr<const std::string> downloaded) const;
 
     const platform::Files& m_files;

@@ -13,7 +13,17 @@ namespace {
 /// How often a load that waits for its parsing or its drawings looks whether they are ready: a few times a frame.
 constexpr platform::Milliseconds POLL = 4;
 /// How long each look may wait for them, on a real clock, where the loop would be idle then anyway.
-constexpr auto WARM_WAIT = std::chrono::milliseconds(1);
+constexpr auto LOOK_WAIT = std::chrono::milliseconds(1);
+
+/// Whether it is ready, after a short wait. On a virtual clock it is waited for to the end: waiting in virtual time
+/// would make when a load completes depend on the machine's speed.
+template <class Future>
+bool isReady(const Future& future, bool virtualClock, std::chrono::milliseconds wait = LOOK_WAIT) {
+    if (virtualClock) {
+        future.wait();
+    }
+    return future.wait_for(wait) == std::future_status::ready;
+}
 
 bool isRemote(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");
@@ -89,13 +99,8 @@ void Loader::takeWhenDecoded(Id id) {
     if (found == m_pending.end()) {
         return;
     }
-    auto& decoding = found->second.decoding;
-    if (m_runtime.platform().clock().isVirtual()) {
-        // Waiting in virtual time would make when a load completes depend on the machine's speed.
-        decoding.wait();
-    }
-    if (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        m_runtime.scheduler().callLater(POLL, *this, [this, id] { takeWhenDecoded(id); });
+    if (!isReady(found->second.decoding, m_runtime.platform().clock().isVirtual())) {
+        lookAgain(id, &Loader::takeWhenDecoded);
         return;
     }
     finish(id, take(id, found->second));
@@ -105,6 +110,9 @@ LoadResult Loader::take(Id id, Pending& pending) {
     LoadResult result{true, pending.url, {}};
     try {
         Decoded decoded = pending.decoding.get();
+        if (!decoded.error.empty()) {
+            return LoadResult{false, pending.url, std::move(decoded.error)};
+        }
         result.bytes = std::move(decoded.bytes);
         if (decoded.picture) {
             result.picture = std::make_shared<BitmapData>(std::move(*decoded.picture));
@@ -171,22 +179,21 @@ void Loader::finishWhenWarm(Id id) {
         return;
     }
     auto& warming = found->second.warming;
-    if (m_runtime.platform().clock().isVirtual()) {
-        // Waiting in virtual time would make when a load completes depend on the machine's speed.
-        for (const auto& drawing : warming) {
-            drawing.wait();
-        }
-    }
-    warming.front().wait_for(WARM_WAIT);
-    std::erase_if(warming, [](const auto& drawing) {
-        return drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const bool virtualClock = m_runtime.platform().clock().isVirtual();
+    warming.front().wait_for(LOOK_WAIT);
+    std::erase_if(warming, [virtualClock](const auto& drawing) {
+        return isReady(drawing, virtualClock, std::chrono::milliseconds(0));
     });
     if (!warming.empty()) {
-        m_runtime.scheduler().callLater(POLL, *this, [this, id] { finishWhenWarm(id); });
+        lookAgain(id, &Loader::finishWhenWarm);
         return;
     }
     LoadResult result = std::move(*found->second.warmed);
     deliver(id, std::move(result));
+}
+
+void Loader::lookAgain(Id id, void (Loader::*look)(Id)) {
+    m_runtime.scheduler().callLater(POLL, *this, [this, id, look] { (this->*look)(id); });
 }
 
 void Loader::cancel(Id id) {

@@ -98,6 +98,7 @@ private:
     bool warm(Pending& pending, LoadedLibrary& library);
     /// Finishes the load once its drawings are ready, else looks again shortly.
     void finishWhenWarm(Id id);
+    void lookAgain(Id id, void (Loader::*look)(Id));
 
     Runtime& m_runtime;
     ClassDomains m_domains;
