@@ -5,7 +5,7 @@
 namespace runtime {
 
 LoadedLibrary::LoadedLibrary(std::string path, library::ClipLibrary library, SheetCache& sheets)
-    : m_path(std::move(path)), m_library(std::move(library)), m_builder(sheets) {}
+    : m_path(std::move(path)), m_library(std::move(library)), m_builder(sheets), m_drawings(shown()) {}
 
 std::shared_ptr<DisplayObject> LoadedLibrary::create(std::string_view name, const library::Arguments& arguments) {
     if (!m_library.isExported(name)) {
@@ -16,7 +16,7 @@ std::shared_ptr<DisplayObject> LoadedLibrary::create(std::string_view name, cons
     return made;
 }
 
-std::vector<ShownDrawing> LoadedLibrary::drawings() {
+std::vector<ShownDrawing> LoadedLibrary::shown() {
     std::vector<std::shared_ptr<const library::ResolvedClip>> clips{m_library.root()};
     for (const auto& name : m_library.exportedNames()) {
         try {

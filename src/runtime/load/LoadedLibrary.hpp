@@ -12,9 +12,11 @@
 
 namespace runtime {
 
-/// A clip library that has loaded: builds its clips by linkage name and knows its sounds.
+/// A clip library that has loaded: builds its clips by linkage name and knows its sounds. It may be made on the
+/// loading thread and handed over whole; from then on one thread at a time uses it.
 class LoadedLibrary final {
 public:
+    /// Works out what it shows, which expands every clip that needs no argument.
     LoadedLibrary(std::string path, library::ClipLibrary library, SheetCache& sheets);
 
     const std::string& path() const { return m_path; }
@@ -24,14 +26,17 @@ public:
     /// The library's content: its root clip, or an empty clip when it has none.
     std::shared_ptr<DisplayObject> content();
     /// What its root and every clip that needs no argument show: what a screen built from it will draw.
-    std::vector<ShownDrawing> drawings();
+    const std::vector<ShownDrawing>& drawings() const { return m_drawings; }
     /// The file of a sound, relative to the assets.
     std::optional<std::string> soundFile(std::string_view name) const;
 
 private:
+    std::vector<ShownDrawing> shown();
+
     std::string m_path;
     library::ClipLibrary m_library;
     ClipBuilder m_builder;
+    std::vector<ShownDrawing> m_drawings;
     std::shared_ptr<DisplayObject> m_content;
 };
 

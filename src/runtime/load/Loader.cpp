@@ -4,50 +4,35 @@
 
 #include "platform/Files.hpp"
 #include "runtime/Runtime.hpp"
-#include "runtime/library/LibrarySource.hpp"
 #include "runtime/paint/Painter.hpp"
-#include "runtime/raster/Picture.hpp"
 
 namespace runtime {
 
 namespace {
 
-/// How often a load that waits for its drawings looks whether they are ready: a few times a frame.
-constexpr platform::Milliseconds WARM_POLL = 4;
+/// How often a load that waits for its parsing or its drawings looks whether they are ready: a few times a frame.
+constexpr platform::Milliseconds POLL = 4;
 /// How long each look may wait for them, on a real clock, where the loop would be idle then anyway.
-constexpr auto WARM_WAIT = std::chrono::milliseconds(1);
+constexpr auto LOOK_WAIT = std::chrono::milliseconds(1);
+
+/// Whether it is ready, after a short wait. On a virtual clock it is waited for to the end: waiting in virtual time
+/// would make when a load completes depend on the machine's speed.
+template <class Future>
+bool isReady(const Future& future, bool virtualClock, std::chrono::milliseconds wait = LOOK_WAIT) {
+    if (virtualClock) {
+        future.wait();
+    }
+    return future.wait_for(wait) == std::future_status::ready;
+}
 
 bool isRemote(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");
 }
 
-/// Reads a library's files from the assets, except the main one when it was downloaded.
-class AssetSource final : public library::LibrarySource {
-public:
-    AssetSource(const platform::Files& files, SheetCache& sheets, std::string mainPath,
-                std::shared_ptr<const std::string> mainBytes)
-        : m_files(files), m_sheets(sheets), m_mainPath(std::move(mainPath)), m_mainBytes(std::move(mainBytes)) {}
-
-    std::string read(std::string_view path) override {
-        if (m_mainBytes && path == m_mainPath) {
-            return *m_mainBytes;
-        }
-        return m_files.readAsset(path);
-    }
-    bool hasDrawing(std::string_view sheet, std::string_view id) override {
-        return m_sheets.sheet(sheet)->hasDrawing(id);
-    }
-
-private:
-    const platform::Files& m_files;
-    SheetCache& m_sheets;
-    std::string m_mainPath;
-    std::shared_ptr<const std::string> m_mainBytes;
-};
-
 } // namespace
 
-Loader::Loader(Runtime& runtime) : m_runtime(runtime), m_sheets(runtime.platform().files()) {}
+Loader::Loader(Runtime& runtime)
+    : m_runtime(runtime), m_sheets(runtime.platform().files()), m_decoder(runtime.platform().files(), m_sheets) {}
 
 Loader::~Loader() = default;
 
@@ -76,23 +61,9 @@ Loader::Id Loader::load(std::string url, LoadKind kind, const Object& owner, Don
             finish(id, LoadResult{false, url, fmt::format("{}: not an asset path or an http(s) address", url)});
             return;
         }
-        loadAsset(id, *path);
+        decodeAway(id, *path, nullptr);
     });
     return id;
-}
-
-void Loader::loadAsset(Id id, const std::string& path) {
-    const auto found = m_pending.find(id);
-    if (found == m_pending.end()) {
-        return;
-    }
-    LoadResult result;
-    try {
-        result = decode(found->second, path, m_runtime.platform().files().readAsset(path), id);
-    } catch (const std::exception& error) {
-        result = LoadResult{false, found->second.url, error.what()};
-    }
-    finish(id, std::move(result));
 }
 
 void Loader::loadRemote(Id id) {
@@ -103,39 +74,56 @@ void Loader::loadRemote(Id id) {
             if (life.expired() || !m_pending.contains(id)) {
                 return;
             }
-            const Pending& waiting = m_pending.at(id);
-            LoadResult result;
+            const std::string& url = m_pending.at(id).url;
             if (!answer.error.empty()) {
-                result = LoadResult{false, waiting.url, fmt::format("{}: {}", waiting.url, answer.error)};
-            } else {
-                try {
-                    const std::string name(waiting.url.substr(0, waiting.url.find('?')));
-                    result = decode(waiting, name, answer.body, id);
-                } catch (const std::exception& error) {
-                    result = LoadResult{false, waiting.url, error.what()};
-                }
+                finish(id, LoadResult{false, url, fmt::format("{}: {}", url, answer.error)});
+                return;
             }
-            finish(id, std::move(result));
+            decodeAway(id, url.substr(0, url.find('?')), std::make_shared<const std::string>(answer.body));
         });
 }
 
-LoadResult Loader::decode(const Pending& pending, const std::string& name, std::string bytes, Id id) {
+void Loader::decodeAway(Id id, std::string path, std::shared_ptr<const std::string> downloaded) {
+    const auto found = m_pending.find(id);
+    if (found == m_pending.end()) {
+        return;
+    }
+    found->second.decoding =
+        m_thread.run([decoder = m_decoder, kind = found->second.kind, path = std::move(path),
+                      downloaded = std::move(downloaded)] { return decoder.decode(kind, path, downloaded); });
+    takeWhenDecoded(id);
+}
+
+void Loader::takeWhenDecoded(Id id) {
+    const auto found = m_pending.find(id);
+    if (found == m_pending.end()) {
+        return;
+    }
+    if (!isReady(found->second.decoding, m_runtime.platform().clock().isVirtual())) {
+        lookAgain(id, &Loader::takeWhenDecoded);
+        return;
+    }
+    finish(id, take(id, found->second));
+}
+
+LoadResult Loader::take(Id id, Pending& pending) {
     LoadResult result{true, pending.url, {}};
-    switch (pending.kind) {
-        case LoadKind::Text:
-        case LoadKind::Binary:
-            result.bytes = std::make_shared<const std::string>(std::move(bytes));
-            break;
-        case LoadKind::Picture:
-            result.picture = std::make_shared<BitmapData>(decodePicture(bytes, name));
-            break;
-        case LoadKind::Library: {
-            auto main = isRemote(pending.url) ? std::make_shared<const std::string>(std::move(bytes)) : nullptr;
-            auto source = std::make_shared<AssetSource>(m_runtime.platform().files(), m_sheets, name, std::move(main));
-            result.library = std::make_shared<LoadedLibrary>(name, library::ClipLibrary(name, source), m_sheets);
-            m_domains.domain(pending.domain).add(id, result.library);
-            break;
+    try {
+        Decoded decoded = pending.decoding.get();
+        if (!decoded.error.empty()) {
+            return LoadResult{false, pending.url, std::move(decoded.error)};
         }
+        result.bytes = std::move(decoded.bytes);
+        if (decoded.picture) {
+            result.picture = std::make_shared<BitmapData>(std::move(*decoded.picture));
+        }
+        if (decoded.library) {
+            result.library = std::move(decoded.library);
+            m_domains.domain(pending.domain).add(id, result.library);
+        }
+        pending.sheets = std::move(decoded.sheets);
+    } catch (const std::exception& error) {
+        result = LoadResult{false, pending.url, error.what()};
     }
     return result;
 }
@@ -191,22 +179,21 @@ void Loader::finishWhenWarm(Id id) {
         return;
     }
     auto& warming = found->second.warming;
-    if (m_runtime.platform().clock().isVirtual()) {
-        // Waiting in virtual time would make when a load completes depend on the machine's speed.
-        for (const auto& drawing : warming) {
-            drawing.wait();
-        }
-    }
-    warming.front().wait_for(WARM_WAIT);
-    std::erase_if(warming, [](const auto& drawing) {
-        return drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const bool virtualClock = m_runtime.platform().clock().isVirtual();
+    warming.front().wait_for(LOOK_WAIT);
+    std::erase_if(warming, [virtualClock](const auto& drawing) {
+        return isReady(drawing, virtualClock, std::chrono::milliseconds(0));
     });
     if (!warming.empty()) {
-        m_runtime.scheduler().callLater(WARM_POLL, *this, [this, id] { finishWhenWarm(id); });
+        lookAgain(id, &Loader::finishWhenWarm);
         return;
     }
     LoadResult result = std::move(*found->second.warmed);
     deliver(id, std::move(result));
+}
+
+void Loader::lookAgain(Id id, void (Loader::*look)(Id)) {
+    m_runtime.scheduler().callLater(POLL, *this, [this, id, look] { (this->*look)(id); });
 }
 
 void Loader::cancel(Id id) {

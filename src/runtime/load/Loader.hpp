@@ -13,6 +13,9 @@
 #include "runtime/display/BitmapData.hpp"
 #include "runtime/events/Object.hpp"
 #include "runtime/load/ClassDomain.hpp"
+#include "runtime/load/LoadDecoder.hpp"
+#include "runtime/load/LoadKind.hpp"
+#include "runtime/load/LoadThread.hpp"
 #include "runtime/load/LoadedLibrary.hpp"
 #include "runtime/load/SheetCache.hpp"
 #include "runtime/raster/RasterDrawing.hpp"
@@ -20,8 +23,6 @@
 namespace runtime {
 
 class Runtime;
-
-enum class LoadKind { Text, Binary, Picture, Library };
 
 struct LoadResult {
     bool success = false;
@@ -37,6 +38,10 @@ struct LoadResult {
 /// Loads text, binary, picture and clip-library files from the assets folder or over http(s), always answering
 /// later, between frames, never from inside `load`. An asset path ignores what follows a "?"; a library path may
 /// leave out its ".clips". A library goes into its class domain, and leaves it when unloaded.
+///
+/// Files are read and parsed, libraries checked and expanded, on a loading thread of the loader's own, so that no
+/// frame waits for them; `platform::Files::readAsset` is called from there. On a virtual clock the loop waits for
+/// that work where the load would have done it, so that a load completes on the same step whatever the machine.
 ///
 /// While a library loads, the drawings it shows are rasterised ahead at the screen's scale on the painter's warming
 /// thread, and the load completes once they are ready, so that the first frame of a screen built from it need not
@@ -72,26 +77,37 @@ private:
         Owner owner;
         Done done;
         std::unique_ptr<platform::HttpTransfer> transfer;
+        /// The file being read and parsed on the loading thread.
+        std::future<Decoded> decoding;
+        /// What the library draws from, held from its parsing to its delivery.
+        std::vector<std::shared_ptr<const SvgSheet>> sheets;
         /// A library's drawings being rasterised ahead, and the result that waits for them.
         std::vector<std::shared_future<std::shared_ptr<const RasterDrawing>>> warming;
         std::optional<LoadResult> warmed;
     };
 
-    void loadAsset(Id id, const std::string& path);
     void loadRemote(Id id);
-    LoadResult decode(const Pending& pending, const std::string& name, std::string bytes, Id id);
+    /// Reads and parses the file on the loading thread; `downloaded` holds it when it came over http(s).
+    void decodeAway(Id id, std::string path, std::shared_ptr<const std::string> downloaded);
+    /// Takes the parsed file in once it is ready, else looks again shortly.
+    void takeWhenDecoded(Id id);
+    LoadResult take(Id id, Pending& pending);
     void finish(Id id, LoadResult result);
     void deliver(Id id, LoadResult result);
     /// Starts rasterising what the library shows; false when there is nothing to wait for.
     bool warm(Pending& pending, LoadedLibrary& library);
     /// Finishes the load once its drawings are ready, else looks again shortly.
     void finishWhenWarm(Id id);
+    void lookAgain(Id id, void (Loader::*look)(Id));
 
     Runtime& m_runtime;
     ClassDomains m_domains;
     SheetCache m_sheets;
     std::map<Id, Pending> m_pending;
     Id m_next = 0;
+    LoadDecoder m_decoder;
+    // Last, so that its jobs stop before what they read goes.
+    LoadThread m_thread;
 };
 
 } // namespace runtime
