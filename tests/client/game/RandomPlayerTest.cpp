@@ -33,15 +33,24 @@ namespace {
 constexpr int DAYS = 9;
 constexpr double CI_MINUTES = 1;
 /// Seeds that have found a fault, and a few others.
-const std::vector<std::uint64_t> CI_SEEDS = {1, 2, 3, 732};
+const std::vector<std::uint64_t> CI_SEEDS = {1, 2, 3, 732, 806};
 /// A seed kept for its fault plays as long as it took to find it. 732 ended on a score gauge, whose next button the
-/// way back did not know.
-const std::map<std::uint64_t, double> KEPT_MINUTES = {{732, 8}};
+/// way back did not know; 806 on calm's microphone question, which shows no pause button and waits for an answer.
+const std::map<std::uint64_t, double> KEPT_MINUTES = {{732, 8}, {806, 17}};
 /// Small screens of three shapes, so that a long run spends its time playing rather than painting.
 constexpr std::array<platform::Size, 3> SCREENS = {{{128, 96}, {175, 96}, {208, 96}}};
 constexpr platform::Milliseconds WAY_BACK_LIMIT = 2 * 60000;
 /// The buttons that lead out of a screen, tried in this order until the menu shows.
-constexpr std::array WAY_BACK = {"retour", "ending_buttons/bt_home", "bt_back", "bt_close", "pause", "bt_next"};
+constexpr std::array WAY_BACK = {
+    "retour",
+    "ending_buttons/bt_home",
+    "bt_back",
+    "bt_close",
+    "pause",
+    "bt_next",
+    // A question's "no": calm's microphone question has no other way on, and no pause button.
+    "popup/bt_1",
+};
 
 std::vector<std::uint64_t> seeds() {
     const char* given = std::getenv("MIRTEL_RANDOM_SEEDS");

@@ -118,5 +118,22 @@ TEST_F(RuleRecordsTest, AMissingListVariableIsReported) {
     EXPECT_THAT(reported[0], ::testing::HasSubstr("runner_9 lacks the variable pattern"));
 }
 
+// Each kind's controller loads the game library that its shipped rules name.
+TEST_F(RuleRecordsTest, EachKindsRulesNameItsGameLibrary) {
+    struct Case {
+        const char* kind;
+        const char* library;
+    };
+    for (const Case& c :
+         {Case{"alarm_clock", "mj_reveil.clips"}, Case{"start", "mj_demarre.clips"}, Case{"boost", "mj_reboost.clips"},
+          Case{"sms", "mj_sms.clips"}, Case{"runner", "mj_runner.clips"}, Case{"note", "mj_note.clips"},
+          Case{"miam", "mj_miam.clips"}, Case{"calm", "mj_calm.clips"}, Case{"simon", "mj_simon.clips"},
+          Case{"balance", "mj_equilibre.clips"}, Case{"mission", "mj_mission.clips"}}) {
+        const auto rules = asset(std::string("MJ/") + c.kind + "/rules.xml");
+        EXPECT_STREQ(rules.child("data").child("rules").child("common").attribute("game_swf").value(), c.library)
+            << c.kind;
+    }
+}
+
 } // namespace
 } // namespace client

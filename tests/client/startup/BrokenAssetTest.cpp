@@ -25,8 +25,8 @@
 #include "support/ScriptedPlayer.hpp"
 #include "support/Stepping.hpp"
 
-// The shipped game with one asset file missing or cut short: it must neither crash nor hang, and when it cannot
-// reach the day it must have said why.
+// The shipped game with one asset file missing or cut short: it must neither crash nor hang, and it must name a
+// missing file, and any file that kept it from the day.
 namespace client {
 namespace {
 
@@ -182,12 +182,14 @@ TEST_F(BrokenAssetTest, OneMissingOrShortFileNeitherCrashesNorHangsAndIsReported
         const platform::Milliseconds before = run.platform.clock().now();
         run.runFor(1000);
         EXPECT_GE(run.platform.clock().now(), before + 1000) << "the loop still runs";
-        if (!reached) {
-            // Whatever stopped the game was said, with the file's name.
+        const auto& reported = run.platform.system().errors();
+        run.errors.insert(run.errors.end(), reported.begin(), reported.end());
+        if (!reached || c.damage == Damage::Missing) {
+            // Whatever stopped the game, and any file it went on without, was said with the file's name.
             const std::string file = fs::path(c.path).filename();
             EXPECT_TRUE(std::any_of(run.errors.begin(), run.errors.end(),
                                     [&](const std::string& line) { return line.find(file) != std::string::npos; }))
-                << "stopped short without naming " << file
+                << (reached ? "went on" : "stopped short") << " without naming " << file
                 << "; first error: " << (run.errors.empty() ? "none" : run.errors.front());
         }
         std::cerr << "[ case ] " << name << ": " << (reached ? "reached the day" : "stopped") << ", "

@@ -16,7 +16,7 @@ std::string ruleLess(const std::string& id, const std::string& drop, const std::
 
 struct BalanceBadRulesTest : BalanceTest, ::testing::WithParamInterface<BadRule> {
     BalanceBadRulesTest()
-        : BalanceTest(foldersWithRules("balance", "mj_balance.clips",
+        : BalanceTest(foldersWithRules("balance", "mj_equilibre.clips",
                                        ruleLess("no_speed", "speed") + ruleLess("no_malus", "malusTime") +
                                            ruleLess("no_text", "textInstruction") +
                                            ruleLess("still", "speed", R"(<variable speed="0"/>)") +
