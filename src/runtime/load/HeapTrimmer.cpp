@@ -33,7 +33,7 @@ void HeapTrimmer::waitIdle() {
 
 void HeapTrimmer::run(const std::stop_token& stop) {
     std::unique_lock lock(m_lock);
-    while (m_wake.wait(lock, stop, [this] { return m_due; })) {
+    while (m_wake.wait(lock, stop, [this] { return m_due; }) && !stop.stop_requested()) {
         m_due = false;
         m_running = true;
         lock.unlock();
