@@ -1,6 +1,7 @@
 #include "GameWalk.hpp"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -160,8 +161,9 @@ void GameWalk::play() {
     for (int pass = 1; pass <= m_passes; ++pass) {
         for (const int day : m_days) {
             playDay(day);
-            m_dayMemory.push_back({pass, day, memoryNow(), m_world.runtime.painter().cache().counters().bytes,
-                                   m_world.runtime.loader().sheets().size()});
+            const auto& cache = m_world.runtime.painter().cache().counters();
+            m_dayMemory.push_back({pass, day, memoryNow(), cache.bytes, m_world.runtime.loader().sheets().size(),
+                                   cache.misses, cache.evictions});
         }
     }
     m_otherThreads =
@@ -470,7 +472,17 @@ void GameWalk::step() {
                          double(painted - m_paintedBefore) / (double(canvas.size.width) * canvas.size.height)});
     m_paintedBefore = painted;
     m_between = 0;
+    watchPeak(screen);
     snapshot(screen);
+}
+
+void GameWalk::watchPeak(const std::string& screen) {
+    // Outside the frame's timing; a system call, cheap beside a frame.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    if (usage.ru_maxrss > m_peak.kib) {
+        m_peak = {usage.ru_maxrss, screen, m_world.platform.clock().now() - m_launchedAt};
+    }
 }
 
 void GameWalk::snapshot(const std::string& screen) {

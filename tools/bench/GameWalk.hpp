@@ -41,6 +41,15 @@ public:
         /// What the painter's drawing cache held then, and how many sheets were parsed and kept.
         std::size_t cacheBytes = 0;
         std::size_t sheets = 0;
+        /// The drawing cache's misses and evictions so far, to tell whether a smaller bound rasterises more.
+        std::uint64_t cacheMisses = 0;
+        std::uint64_t cacheEvictions = 0;
+    };
+    /// Where the peak resident memory was last raised: the screen painted then, and when.
+    struct Peak {
+        long kib = 0;
+        std::string screen;
+        double at = 0;
     };
     /// The game deactivated: the processor time of all threads over so much virtual time, and the frames painted.
     struct Background {
@@ -66,6 +75,7 @@ public:
     std::optional<double> splashShownAfter() const { return m_splashShown; }
     const std::vector<DayMemory>& dayMemory() const { return m_dayMemory; }
     const Background& background() const { return m_background; }
+    const Peak& peak() const { return m_peak; }
     /// The splash frame at which the game reported it had loaded; none when the splash had already gone.
     std::optional<int> loadedAtSplashFrame() const { return m_loadedAt; }
     /// Processor time of the other threads over the walk: the drawings warmed ahead, which no frame shows.
@@ -112,6 +122,8 @@ private:
     Finger press(std::string_view path);
     void release(const Finger& finger);
     void watchLoading();
+    /// Notes the screen whenever the peak resident memory rises.
+    void watchPeak(const std::string& screen);
     void snapshot(const std::string& screen);
     bool shown(std::string_view path) const { return m_player.find(path) != nullptr; }
     std::shared_ptr<client::CGame> game() const;
@@ -131,6 +143,7 @@ private:
     double m_between = 0;
     int m_frames = 0;
     std::uint64_t m_paintedBefore = 0;
+    Peak m_peak;
     int m_nextFinger = 1;
     platform::Milliseconds m_launchedAt = 0;
     std::optional<double> m_splashShown;

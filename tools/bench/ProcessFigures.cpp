@@ -1,5 +1,6 @@
 #include "ProcessFigures.hpp"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,24 +19,40 @@ double milliseconds(const timeval& time) {
     return double(time.tv_sec) * 1000 + double(time.tv_usec) / 1000;
 }
 
+/// Calls `take` with each "Key: number" line of a /proc file.
+template <class Take>
+void readKibFields(const char* path, Take take) {
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream words(line);
+        std::string key;
+        long kib = 0;
+        if (words >> key >> kib) {
+            take(key, kib);
+        }
+    }
+}
+
 } // namespace
 
 Memory memoryNow() {
     Memory memory;
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        std::istringstream words(line);
-        std::string key;
-        long kib = 0;
-        if (!(words >> key >> kib)) {
-            continue;
-        }
+    readKibFields("/proc/self/status", [&memory](const std::string& key, long kib) {
         if (key == "VmRSS:") {
             memory.residentKiB = kib;
         } else if (key == "VmHWM:") {
             memory.peakKiB = kib;
         }
-    }
+    });
+    readKibFields("/proc/self/smaps_rollup", [&memory](const std::string& key, long kib) {
+        if (key == "Anonymous:") {
+            memory.anonymousKiB = kib;
+        }
+    });
+    // Summed over all arenas; blocks mapped on their own count as in use.
+    const struct mallinfo2 heap = mallinfo2();
+    memory.heapInUseKiB = static_cast<long>((heap.uordblks + heap.hblkhd) >> 10);
+    memory.heapHeldFreeKiB = static_cast<long>(heap.fordblks >> 10);
     return memory;
 }
 

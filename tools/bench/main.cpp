@@ -120,10 +120,16 @@ void printFigures(const bench::GameWalk& walk) {
     walk.times().printArrivals();
     const auto& days = walk.dayMemory();
     for (const auto& after : days) {
-        fmt::print("after pass {} day {}: resident {} MiB, peak {} MiB, drawing cache {} MiB, {} sheets\n", after.pass,
-                   after.day, after.memory.residentKiB / 1024, after.memory.peakKiB / 1024, after.cacheBytes >> 20,
-                   after.sheets);
+        const bench::Memory& memory = after.memory;
+        fmt::print(
+            "after pass {} day {}: resident {} MiB, peak {} MiB, drawing cache {} MiB, {} sheets, {} misses, "
+            "{} evictions; anonymous {} MiB, heap in use {} MiB, freed but held {} MiB\n",
+            after.pass, after.day, memory.residentKiB / 1024, memory.peakKiB / 1024, after.cacheBytes >> 20,
+            after.sheets, after.cacheMisses, after.cacheEvictions, memory.anonymousKiB / 1024,
+            memory.heapInUseKiB / 1024, memory.heapHeldFreeKiB / 1024);
     }
+    const auto& peak = walk.peak();
+    fmt::print("peak {} MiB, last raised on the screen {} at {:.0f} ms\n", peak.kib / 1024, peak.screen, peak.at);
     if (!days.empty() && days.back().pass > 1) {
         // The last day of the first pass against the last day of the last pass.
         const auto first = std::find_if(days.rbegin(), days.rend(), [](const auto& d) { return d.pass == 1; });

@@ -24,6 +24,8 @@ bool isReady(const Future& future, bool virtualClock, std::chrono::milliseconds 
     }
     return future.wait_for(wait) == std::future_status::ready;
 }
+/// Long enough after a library goes for the screen built from it to have gone too, so that one trim finds its holes.
+constexpr platform::Milliseconds TRIM_AFTER = 500;
 
 bool isRemote(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");
@@ -206,6 +208,13 @@ void Loader::unload(Id id) {
     // A sheet parsed again later has a new serial, so what was drawn from a forgotten one would only wait for eviction.
     for (const std::uint64_t serial : m_sheets.prune()) {
         m_runtime.painter().cache().forget(serial);
+    }
+    if (!m_trimDue) {
+        m_trimDue = true;
+        m_runtime.scheduler().callLater(TRIM_AFTER, *this, [this] {
+            m_trimDue = false;
+            m_trimmer.request();
+        });
     }
 }
 

@@ -13,6 +13,7 @@
 #include "runtime/display/BitmapData.hpp"
 #include "runtime/events/Object.hpp"
 #include "runtime/load/ClassDomain.hpp"
+#include "runtime/load/HeapTrimmer.hpp"
 #include "runtime/load/LoadDecoder.hpp"
 #include "runtime/load/LoadKind.hpp"
 #include "runtime/load/LoadThread.hpp"
@@ -60,11 +61,14 @@ public:
     Id load(std::string url, LoadKind kind, const Object& owner, Done done, std::string domain = "current_domain");
     /// Its answer never comes.
     void cancel(Id id);
-    /// Cancels it and takes its library out of its domain.
+    /// Cancels it and takes its library out of its domain. A while later the heap's free pages are given back, once
+    /// the screen built from it has gone too.
     void unload(Id id);
 
     ClassDomains& domains() { return m_domains; }
     SheetCache& sheets() { return m_sheets; }
+    /// Asked to give the heap's free pages back a while after a library is unloaded.
+    HeapTrimmer& trimmer() { return m_trimmer; }
 
     /// The asset path of a url that is not http(s), or nothing when it has another scheme.
     static std::optional<std::string> assetPath(std::string_view url, LoadKind kind);
@@ -105,6 +109,8 @@ private:
     SheetCache m_sheets;
     std::map<Id, Pending> m_pending;
     Id m_next = 0;
+    HeapTrimmer m_trimmer;
+    bool m_trimDue = false;
     LoadDecoder m_decoder;
     // Last, so that its jobs stop before what they read goes.
     LoadThread m_thread;

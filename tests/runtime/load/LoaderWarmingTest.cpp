@@ -83,5 +83,24 @@ TEST(LoaderWarming, UnloadingTheLastLibraryOfASheetLetsGoOfItsDrawings) {
     EXPECT_EQ(w.counters().entries, 2u);
 }
 
+TEST(LoaderWarming, UnloadsGiveTheHeapBackOnceTheirScreenHadTimeToGo) {
+    Warming w;
+    ASSERT_TRUE(w.load());
+    const Loader::Id first = w.id;
+    ASSERT_TRUE(w.load());
+    w.runtime.loader().unload(first);
+    w.runtime.loader().unload(w.id);
+    HeapTrimmer& trimmer = w.runtime.loader().trimmer();
+    trimmer.waitIdle();
+    EXPECT_EQ(trimmer.trims(), 0u) << "not while the screen may still be shown";
+
+    const platform::Milliseconds until = w.platform.clock().now() + 1000;
+    w.platform.input().at(until, platform::Completion([] {}));
+    while (w.platform.clock().now() < until && w.runtime.step()) {
+    }
+    trimmer.waitIdle();
+    EXPECT_EQ(trimmer.trims(), 1u) << "one for the unloads that came together";
+}
+
 } // namespace
 } // namespace runtime
