@@ -12,6 +12,7 @@
 #include "runtime/load/LoadThread.hpp"
 #include "runtime/load/Loader.hpp"
 #include "support/HeadlessPlatform.hpp"
+#include "support/WallClockPlatform.hpp"
 
 namespace runtime {
 namespace {
@@ -69,54 +70,25 @@ private:
     mutable std::set<std::thread::id> m_readers;
 };
 
-/// The headless clock's time, on a clock that says it is real, so that the loop does not wait for the loading thread.
-class RealClock final : public platform::Clock {
-public:
-    explicit RealClock(platform::Clock& clock) : m_clock(clock) {}
-    platform::Milliseconds now() const override { return m_clock.now(); }
-    std::int64_t date() const override { return m_clock.date(); }
-    double random() override { return m_clock.random(); }
-
-private:
-    platform::Clock& m_clock;
-};
-
-class GatedPlatform final : public platform::Platform {
-public:
-    explicit GatedPlatform(std::vector<std::string> assets) : m_platform(std::move(assets)) {}
-
-    platform::Screen& screen() override { return m_platform.screen(); }
-    platform::Input& input() override { return m_platform.input(); }
-    platform::Clock& clock() override { return m_clock; }
-    GatedFiles& files() override { return m_files; }
-    platform::Audio& audio() override { return m_platform.audio(); }
-    platform::Microphone& microphone() override { return m_platform.microphone(); }
-    platform::Tilt& tilt() override { return m_platform.tilt(); }
-    platform::Http& http() override { return m_platform.http(); }
-    platform::System& system() override { return m_platform.system(); }
-    platform::Analytics& analytics() override { return m_platform.analytics(); }
-    platform::Social& social() override { return m_platform.social(); }
-    platform::Sharing& sharing() override { return m_platform.sharing(); }
-    platform::Reminders& reminders() override { return m_platform.reminders(); }
-
-private:
-    headless::HeadlessPlatform m_platform;
-    RealClock m_clock{m_platform.clock()};
-    GatedFiles m_files{m_platform.files()};
-};
+/// The platform reading through the gate, as the runtime must find it when it is made.
+platform::Platform& throughGate(headless::WallClockPlatform& platform, GatedFiles& files) {
+    platform.useFiles(files);
+    return platform;
+}
 
 struct Gated {
     desktop::ScratchFolder assets;
-    GatedPlatform platform{{(assets.write("slow.svg", kSheet), assets.write("slow.clips", kLibrary),
-                             assets.write("other.clips", kOther), assets / "")}};
-    Runtime runtime{platform};
+    headless::WallClockPlatform platform{{(assets.write("slow.svg", kSheet), assets.write("slow.clips", kLibrary),
+                                           assets.write("other.clips", kOther), assets / "")}};
+    GatedFiles files{platform.headless().files()};
+    Runtime runtime{throughGate(platform, files)};
     std::shared_ptr<Object> owner = std::make_shared<Object>();
 
     Gated() {
         runtime.setErrorHandler([](std::string_view line) { ADD_FAILURE() << line; });
     }
     // The loading thread finishes its read before the runtime goes.
-    ~Gated() { platform.files().open(); }
+    ~Gated() { files.open(); }
     Loader::Id load(const std::string& url, std::optional<LoadResult>& answer) {
         return runtime.loader().load(url, LoadKind::Library, *owner, [&answer](const LoadResult& r) { answer = r; });
     }
@@ -134,13 +106,13 @@ TEST(LoaderThreading, OnARealClockTheLoopGoesOnWhileALibraryLoads) {
     EXPECT_FALSE(answer) << "the file is still held back";
     EXPECT_EQ(g.domain().libraryCount(), 0u) << "a library joins its domain as its load is taken in";
 
-    g.platform.files().open();
+    g.files.open();
     while (!answer && g.runtime.step()) {
     }
     ASSERT_TRUE(answer && answer->success) << (answer ? answer->error : "");
     EXPECT_EQ(g.domain().libraryCount(), 1u);
     EXPECT_TRUE(g.domain().create("screen"));
-    EXPECT_FALSE(g.platform.files().readers().contains(std::this_thread::get_id()));
+    EXPECT_FALSE(g.files.readers().contains(std::this_thread::get_id()));
 }
 
 // Loads are read in order, so the second one's answer means the first was read and then dropped.
@@ -154,7 +126,7 @@ TEST(LoaderThreading, ALoadCancelledWhileItIsReadNeverAnswersNorJoinsItsDomain) 
         g.runtime.step();
         unload ? g.runtime.loader().unload(id) : g.runtime.loader().cancel(id);
         g.load("other", other);
-        g.platform.files().open();
+        g.files.open();
         while (!other && g.runtime.step()) {
         }
         ASSERT_TRUE(other && other->success);
