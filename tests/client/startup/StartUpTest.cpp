@@ -78,13 +78,21 @@ TEST_F(StartUpTest, ADeactivationInTheMenuPausesEverySoundAndTheFramesUntilActiv
     bool paused = false;
     plime::CEventManager::getInstance().addEventListener(plime::EventGame::PAUSE_GAME, *game(),
                                                          [&](runtime::Event&) { paused = true; });
+    const auto menuMusicPlays = [&] {
+        const auto playing = platform.audio().playing();
+        return std::any_of(playing.begin(), playing.end(),
+                           [](const headless::SoundPlay* play) { return play->name == "MIRTEL_GLIMBA_MUSIQUE_MENU"; });
+    };
+    ASSERT_TRUE(menuMusicPlays());
     platform.input().activate(false);
     runFor(100);
     EXPECT_TRUE(paused);
     EXPECT_EQ(runtime.stage().frameRate(), 0);
+    EXPECT_TRUE(platform.audio().playing().empty());
     platform.input().activate(true);
     runFor(100);
     EXPECT_EQ(runtime.stage().frameRate(), Main::FRAME_RATE);
+    EXPECT_TRUE(menuMusicPlays());
 }
 
 TEST_F(StartUpTest, UnreadableSavesStillReachTheMenuAndTheAgenda) {
