@@ -1,12 +1,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "PlimeFixture.hpp"
 #include "plime/PlimSettings.hpp"
 #include "plime/alias/Factory.hpp"
 #include "plime/alias/MainPackage.hpp"
+#include "plime/debug/CDebug.hpp"
 #include "plime/text/CDictionaryManager.hpp"
+#include "plime/tools/DebugConsole.hpp"
 
 namespace plime {
 namespace {
@@ -42,6 +45,25 @@ TEST_F(DictionaryManagerTest, TheCommonDictionaryAnswersInTheSettingsLanguage) {
     EXPECT_EQ(dictionaries.getDictionary("dico_common_fr")->contents.size(), 6u) << "an elt without id is skipped";
     settings.LANG = "en";
     EXPECT_EQ(dictionaries.getContentFromCommonDIco("COMMON_YES"), "Yes");
+}
+
+TEST_F(DictionaryManagerTest, AMissingKeyWritesNoLineButTheTestWatchHearsIt) {
+    loadCommon("fr");
+    settings.LANG = "fr";
+    const auto console = Factory::getSingleton<DebugConsole>("Console");
+    ASSERT_NE(console, nullptr);
+    std::vector<std::string> paged;
+    std::vector<std::string> watched;
+    CDebug::setPageConsole([&](const std::string&, const std::string& line) { paged.push_back(line); });
+    CDebug::setErrorWatch([&](std::string_view line) { watched.emplace_back(line); });
+    const std::size_t before = console->log().size();
+    EXPECT_EQ(dictionaries.getContentFromCommonDIco("3"), "3") << "a rank passed through comes back unchanged";
+    EXPECT_EQ(dictionaries.getContentFromCommonDIco("COMMON_YES"), "Oui");
+    CDebug::setPageConsole(nullptr);
+    CDebug::setErrorWatch(nullptr);
+    EXPECT_EQ(console->log().size(), before);
+    EXPECT_TRUE(paged.empty());
+    EXPECT_EQ(watched, std::vector<std::string>{"no text for the key 3 in the dictionary dico_common_fr"});
 }
 
 TEST_F(DictionaryManagerTest, AMissingOrMalformedFileLeavesTheKeysShowing) {

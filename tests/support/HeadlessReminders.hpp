@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "platform/Reminders.hpp"
 #include "support/HeadlessClock.hpp"
@@ -26,7 +28,19 @@ public:
         m_pending.insert_or_assign(reminder.id, Pending{reminder, m_clock.now()});
     }
 
+    void registerForNotifications() override { ++m_registrations; }
+    void setOpenedHandler(std::function<void(const platform::OpenedReminder&)> handler) override {
+        m_opened = std::move(handler);
+    }
+
     void setSupported(bool supported) { m_supported = supported; }
+    /// The game opened from a reminder, as a device would tell it.
+    void open(const platform::OpenedReminder& reminder) const {
+        if (m_opened) {
+            m_opened(reminder);
+        }
+    }
+    int registrations() const { return m_registrations; }
     const std::map<int, Pending>& pending() const { return m_pending; }
     int cancels() const { return m_cancels; }
 
@@ -35,6 +49,8 @@ private:
     bool m_supported = true;
     std::map<int, Pending> m_pending;
     int m_cancels = 0;
+    int m_registrations = 0;
+    std::function<void(const platform::OpenedReminder&)> m_opened;
 };
 
 } // namespace headless

@@ -8,6 +8,7 @@
 
 #include "client/config/Constants.hpp"
 #include "client/config/EventClient.hpp"
+#include "client/progress/CAchievementManager.hpp"
 #include "client/progress/CCtrlMyData.hpp"
 #include "client/progress/CSaveManager.hpp"
 #include "client/progress/CScoreClient.hpp"
@@ -145,7 +146,8 @@ void CFinalScreen::init() {
     } else {
         showButtons();
     }
-    // The trophies won meanwhile pop up here (showAnimAchievement of the trophy manager).
+    // The day's save may have won trophies: they pop up over the screen.
+    CAchievementManager::getInstance().showAnimAchievement();
 }
 
 void CFinalScreen::findParts() {
@@ -365,7 +367,7 @@ void CFinalScreen::onClickBt(runtime::Event& event) {
 
 void CFinalScreen::dispose() {
     CAudioManagerClient::stopAll();
-    // The trophy popup stops here (stopAnim of the trophy manager).
+    CAchievementManager::getInstance().stopAnim();
     stopButtons();
     removeEventListener(runtime::event::ENTER_FRAME, this, &CFinalScreen::onFrame);
     m_count.reset();

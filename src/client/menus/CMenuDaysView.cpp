@@ -15,6 +15,7 @@
 #include "client/tools/CButtonLabel.hpp"
 #include "client/tools/CGuard.hpp"
 #include "client/tools/CLibraryClip.hpp"
+#include "client/tools/CToolsClient.hpp"
 #include "plime/events/CEventManager.hpp"
 #include "plime/events/EventGame.hpp"
 #include "plime/text/CDictionaryManager.hpp"
@@ -42,19 +43,6 @@ constexpr const char* DAY_OPEN = "_on";
 constexpr const char* DAY_LOCKED = "_off";
 constexpr std::int64_t MAX_SHOWN_RANK = 99;
 constexpr std::int64_t ONE_DIGIT_RANKS = 9;
-
-/// Digits in groups of three from the right, a blank between groups, in every language.
-std::string grouped(std::int64_t value) {
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string text;
-    for (std::size_t at = 0; at < digits.size(); ++at) {
-        if (at > 0 && (digits.size() - at) % 3 == 0) {
-            text += ' ';
-        }
-        text += digits[at];
-    }
-    return value < 0 ? "-" + text : text;
-}
 
 std::string starName(int star) {
     return "STAR_0" + std::to_string(star);
@@ -100,7 +88,7 @@ void CMenuDaysView::init() {
     CMenuText::writeKey(*m_mc->child<runtime::TextField>("txt_score_text"), "SELECTION_SCREEN_BOX_SCORE",
                         SCORE_CAPTION_SIZE);
     CMenuText::write(*m_mc->child<runtime::TextField>("txt_score_num"),
-                     grouped(CScoreClient::getInstance().scoreAllDay), SCORE_SIZE);
+                     CToolsClient::intFormatter(CScoreClient::getInstance().scoreAllDay), SCORE_SIZE);
     CMenuText::writeKey(*m_mc->child<runtime::DisplayObjectContainer>("text_title")->child<runtime::TextField>("txt"),
                         "SELECTION_SCREEN_BOX_TEXT", TITLE_SIZE);
     initDays();

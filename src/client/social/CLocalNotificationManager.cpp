@@ -27,6 +27,12 @@ void CLocalNotificationManager::init() {
     if (!reminders().isSupported()) {
         return;
     }
+    reminders().registerForNotifications();
+    // Opening the game from a reminder changes nothing in it; it is only logged.
+    reminders().setOpenedHandler([](const platform::OpenedReminder& opened) {
+        CSocialManager::log("Opened from a local notification: " + opened.kind + ", " + opened.title + ", " +
+                            opened.message + ", " + opened.data);
+    });
     cancelAllNotifications();
     scheduleNotification();
     scheduleRepeatingNotification();

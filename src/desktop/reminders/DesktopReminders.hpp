@@ -23,6 +23,10 @@ public:
     DesktopReminders& operator=(const DesktopReminders&) = delete;
 
     bool isSupported() const override { return m_supported; }
+    /// A desktop shows notifications without asking.
+    void registerForNotifications() override {}
+    /// notify-send cannot open the game, so there is no opening to tell.
+    void setOpenedHandler(std::function<void(const platform::OpenedReminder&)>) override {}
     void cancelAll() override;
     void schedule(const platform::Reminder& reminder) override;
 

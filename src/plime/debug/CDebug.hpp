@@ -55,6 +55,12 @@ public:
 
     /// Hears every error line that is written, tagged as the console shows it: tests fail on them.
     static void setErrorWatch(std::function<void(std::string_view)> watch) { s_errorWatch = std::move(watch); }
+    /// A fault that writes no line, as a text missing from a dictionary, for the watch alone.
+    static void toWatch(std::string_view text) {
+        if (s_errorWatch) {
+            s_errorWatch(text);
+        }
+    }
     /// The message, a line break and "null" where a stack trace would stand, as an error.
     static void logError(const std::exception& error, std::source_location caller = std::source_location::current());
 

@@ -102,8 +102,7 @@ void CImageSwfFromUrl::fail(const std::string& message) {
         m_debugText->setText(m_path);
         addChild(m_debugText);
     }
-    // Under the debug log's error level, which tests count as failures, only where a picture was expected to load.
-    CDebug::log(message, CDebug::TRACE_WARNING);
+    CDebug::log(message, CDebug::TRACE_ERROR);
     dispatchEventWith(EventGame::ERROR_LOAD);
 }
 

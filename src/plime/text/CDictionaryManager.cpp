@@ -1,5 +1,7 @@
 #include "plime/text/CDictionaryManager.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -125,8 +127,8 @@ std::string CDictionaryManager::getContent(const std::string& key, const std::st
     const auto& contents = getDictionary(dictionary)->contents;
     const auto found = contents.find(key);
     if (found == contents.end() || found->second.is_null()) {
-        // The key shows in its place, which players should never see.
-        CDebug::logf(CDebug::TRACE_ERROR, "no text for the key {} in the dictionary {}", key, dictionary);
+        // Callers pass ranks and names through here too, so a miss writes no line; tests still hear of it.
+        CDebug::toWatch(fmt::format("no text for the key {} in the dictionary {}", key, dictionary));
         return key;
     }
     std::string text = asText(found->second);

@@ -23,7 +23,7 @@ bool SvgDrawing::hasInkAt(Point local) const {
 }
 
 std::optional<DrawingCache::Entry> SvgDrawing::rasterise(DrawingCache& cache, double scale) const {
-    return cache.drawing(*m_sheet, m_id, scale, m_color);
+    return cache.drawing(m_sheet, m_id, scale, m_color);
 }
 
 } // namespace runtime

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "runtime/display/DisplayObjectContainer.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/paint/DirtyStrips.hpp"
+#include "runtime/paint/LookHash.hpp"
 #include "runtime/raster/Compositor.hpp"
 #include "runtime/raster/Filters.hpp"
 
@@ -20,20 +20,11 @@ constexpr int STRIP_ROWS = 64;
 /// How close to whole pixels and to no scaling a placement must be to be copied straight.
 constexpr double SNAP = 1e-3;
 
-std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
-    hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
-    return hash;
-}
-std::uint64_t mix(std::uint64_t hash, double value) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return mix(hash, bits);
-}
 std::uint64_t lookOf(const Matrix& m, const ColorTransform& c, std::uint64_t content) {
     std::uint64_t hash = content;
     for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty, c.redMultiplier, c.greenMultiplier, c.blueMultiplier,
                                c.alphaMultiplier, c.redOffset, c.greenOffset, c.blueOffset, c.alphaOffset}) {
-        hash = mix(hash, value);
+        hash = mixLook(hash, value);
     }
     return hash;
 }
@@ -54,18 +45,6 @@ PixelClip pixelsOf(const Rect& r) {
     const int left = static_cast<int>(std::floor(r.x));
     const int top = static_cast<int>(std::floor(r.y));
     return {left, top, static_cast<int>(std::ceil(r.right())) - left, static_cast<int>(std::ceil(r.bottom())) - top};
-}
-
-PixelClip unite(const PixelClip& a, const PixelClip& b) {
-    if (a.isEmpty()) {
-        return b;
-    }
-    if (b.isEmpty()) {
-        return a;
-    }
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
 }
 
 bool meet(const PixelClip& a, const PixelClip& b) {
@@ -89,7 +68,7 @@ struct Painter::Walk {
     Matrix stageToTarget;
 };
 
-Painter::Painter(std::size_t cacheBytes) : m_cache(cacheBytes) {}
+Painter::Painter(std::size_t cacheBytes) : m_cache(cacheBytes), m_cacheBytes(cacheBytes) {}
 
 void Painter::collect(const DisplayObject& object, const Matrix& parentToTarget, const ColorTransform& parentColor,
                       Walk& walk) {
@@ -125,7 +104,11 @@ void Painter::addLeaf(const DisplayObject& object, const Matrix& toTarget, const
     if (scale <= 0 || !std::isfinite(scale)) {
         return;
     }
+    // Only a bitmap neither turned nor stretched can be copied, which is what one at its exact scale is for.
+    m_cache.showUpright(toTarget.a > 0 && toTarget.d > 0 && std::abs(toTarget.a / toTarget.d - 1) < SNAP &&
+                        std::abs(toTarget.b) < SNAP * scale && std::abs(toTarget.c) < SNAP * scale);
     const auto entry = object.rasterise(m_cache, scale);
+    m_cache.showUpright(false);
     if (!entry || !entry->drawing || entry->drawing->image.empty()) {
         return;
     }
@@ -140,7 +123,7 @@ void Painter::addLeaf(const DisplayObject& object, const Matrix& toTarget, const
               pixelsOf(placed.apply(Rect{0, 0, double(image->width()), double(image->height())})),
               &drawing.ink,
               0};
-    item.look = lookOf(placed, color, mix(reinterpret_cast<std::uintptr_t>(image.get()), object.contentVersion()));
+    item.look = lookOf(placed, color, mixLook(reinterpret_cast<std::uintptr_t>(image.get()), object.contentVersion()));
     walk.items.push_back(std::move(item));
 }
 
@@ -153,20 +136,25 @@ void Painter::collectGroup(const DisplayObject& object, const Matrix& toTarget, 
     addLeaf(object, inside, ColorTransform{}, content);
     collectChildren(object, inside, ColorTransform{}, content);
     PixelClip bounds;
-    std::uint64_t look = mix(object.contentVersion(), static_cast<std::uint64_t>(content.items.size()));
+    std::uint64_t look = mixLook(object.contentVersion(), static_cast<std::uint64_t>(content.items.size()));
     for (const auto& item : content.items) {
-        bounds = unite(bounds, item.bounds);
-        look = mix(look, item.look);
+        bounds = bounds.united(item.bounds);
+        look = mixLook(look, item.look);
     }
     Walk stencil{{}, content.stageToTarget};
     if (const auto& mask = object.mask()) {
         const Matrix maskToInside = content.stageToTarget * mask->concatenatedMatrix();
         addLeaf(*mask, maskToInside, ColorTransform{}, stencil);
         collectChildren(*mask, maskToInside, ColorTransform{}, stencil);
-        look = mix(look, static_cast<std::uint64_t>(stencil.items.size()));
+        look = mixLook(look, static_cast<std::uint64_t>(stencil.items.size()));
+        PixelClip masked;
         for (const auto& item : stencil.items) {
-            look = mix(look, item.look);
+            look = mixLook(look, item.look);
+            masked = masked.united(item.bounds);
         }
+        // Nothing shows outside the mask: a window onto a moving sky needs a picture, and a repaint, no larger
+        // than the window.
+        bounds = bounds.intersected(masked);
     }
     if (bounds.isEmpty()) {
         return;
@@ -204,7 +192,7 @@ void Painter::collectGroup(const DisplayObject& object, const Matrix& toTarget, 
               pixelsOf(placed.apply(Rect{0, 0, double(group.image->width()), double(group.image->height())})),
               nullptr,
               0};
-    item.look = lookOf(placed, color, mix(group.look, reinterpret_cast<std::uintptr_t>(group.image.get())));
+    item.look = lookOf(placed, color, mixLook(group.look, reinterpret_cast<std::uintptr_t>(group.image.get())));
     walk.items.push_back(std::move(item));
 }
 
@@ -303,6 +291,11 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
         return {};
     }
     m_changes = DisplayObject::changeCount();
+    if (resized) {
+        const double pixels = double(canvas.size.width) * canvas.size.height;
+        m_cache.setByteBound(
+            static_cast<std::size_t>(double(m_cacheBytes) * std::max(1.0, pixels / double(CACHE_CANVAS_PIXELS))));
+    }
     m_canvasSize = canvas.size;
     everything = everything || canvas.blank || resized;
     ++m_counters.frames;
@@ -324,9 +317,11 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
     std::vector<std::uint64_t> looks;
     looks.reserve(walk.items.size());
     std::size_t stable = 0;
+    std::vector<char> still;
+    still.reserve(walk.items.size());
     for (auto& item : walk.items) {
         // What lies under it is part of how it looks, so that a change of order repaints.
-        item.look = mix(item.look, below);
+        item.look = mixLook(item.look, below);
         below = item.serial;
         const auto before = m_painted.find(item.serial);
         const bool same =
@@ -338,7 +333,8 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
             dirty.add(item.bounds);
         }
         stable += same && stable == looks.size() ? 1 : 0;
-        looks.push_back(mix(looks.empty() ? 0 : looks.back(), item.look));
+        still.push_back(same ? 1 : 0);
+        looks.push_back(mixLook(looks.empty() ? 0 : looks.back(), item.look));
         painted[item.serial] = item;
     }
     for (const auto& [serial, item] : m_painted) {
@@ -362,7 +358,12 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
         }
     }
     m_recoloured = std::exchange(m_recolouredNow, {});
-    const std::vector<Item> items = overBase(walk.items, looks, stable, canvas.size);
+    if (resized) {
+        m_cover.clear();
+    }
+    // Apart, as the base changes which items are still.
+    std::vector<Item> based = overBase(walk.items, looks, stable, canvas.size, still);
+    const std::vector<Item> items = underCover(std::move(based), still, regions, whole);
     // Composited straight into the canvas, which keeps the last frame.
     const PixelView target(canvas);
     for (const auto& region : regions) {
@@ -377,7 +378,7 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
 }
 
 std::vector<Painter::Item> Painter::overBase(const std::vector<Item>& items, std::span<const std::uint64_t> looks,
-                                             std::size_t stable, platform::Size size) {
+                                             std::size_t stable, platform::Size size, std::vector<char>& still) {
     const BaseLayer::Plan plan = m_base.plan(looks, stable, size);
     if (plan.count == 0) {
         return items;
@@ -391,7 +392,46 @@ std::vector<Painter::Item> Painter::overBase(const std::vector<Item>& items, std
     }
     std::vector<Item> over{Item{0, m_base.image(), Matrix{}, ColorTransform{}, whole, &m_base.ink(), 0}};
     over.insert(over.end(), bottom, items.end());
+    // The picture changes whenever the bottom does, so it is never part of a cover.
+    still.erase(still.begin(), still.begin() + static_cast<std::ptrdiff_t>(plan.count));
+    still.insert(still.begin(), 0);
     return over;
+}
+
+std::vector<Painter::Item> Painter::underCover(std::vector<Item> items, std::span<const char> still,
+                                               std::span<const PixelClip> regions, const PixelClip& canvas) {
+    std::vector<CoverLayer::Part> parts;
+    parts.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        double repainted = 0;
+        for (const auto& region : regions) {
+            const PixelClip inside = items[i].bounds.intersected(region);
+            repainted += double(inside.width) * inside.height;
+        }
+        parts.push_back({items[i].serial, items[i].look, items[i].bounds, still[i] != 0, repainted});
+    }
+    const CoverLayer::Plan plan = m_cover.plan(parts, canvas);
+    if (plan.count == 0) {
+        return items;
+    }
+    const auto first = items.begin() + static_cast<std::ptrdiff_t>(plan.first);
+    const auto last = first + static_cast<std::ptrdiff_t>(plan.count);
+    const PixelClip bounds = m_cover.bounds();
+    if (plan.repaint) {
+        ++m_counters.coversPainted;
+        std::vector<Item> run(first, last);
+        for (auto& item : run) {
+            if (!item.color.isAlphaOnly()) {
+                applyColors(item);
+            }
+        }
+        composite(m_cover.picture(), shiftedBy(run, -bounds.x, -bounds.y), PixelClip::of(bounds.width, bounds.height));
+        m_cover.painted();
+    }
+    *first =
+        Item{0, m_cover.image(), Matrix::translation(bounds.x, bounds.y), ColorTransform{}, bounds, &m_cover.ink(), 0};
+    items.erase(first + 1, last);
+    return items;
 }
 
 Image Painter::render(const DisplayObject& object, const Matrix& toImage, int width, int height) {

@@ -8,6 +8,7 @@
 #include "platform/Screen.hpp"
 #include "runtime/display/DisplayObject.hpp"
 #include "runtime/paint/BaseLayer.hpp"
+#include "runtime/paint/CoverLayer.hpp"
 #include "runtime/raster/DrawingCache.hpp"
 #include "runtime/raster/Image.hpp"
 #include "runtime/raster/PixelClip.hpp"
@@ -20,13 +21,18 @@ class Stage;
 /// Paints the display list on the CPU: each drawing rasterised once at its scale and then only composited, and only
 /// the regions that changed since the last frame. Objects with filters, a mask or `flatten` are painted into a
 /// picture of their own first, which is kept until their insides change; so is the bottom of the list while it holds
-/// still (`BaseLayer`), so that what changes over a backdrop and the fades on it repaints only what lies above.
+/// still (`BaseLayer`), so that what changes over a backdrop and the fades on it repaints only what lies above, and a
+/// run of items that holds still over what moves (`CoverLayer`), so that a dimmer and a panel over a moving scene are
+/// composited in one pass.
 class Painter final {
 public:
     /// Two full screens of drawings at 1920 x 1080 with room to spare: the one shown and the next, warmed ahead. More
     /// only keeps drawings of screens long gone, in a game that must stay within 250 MB.
     static constexpr std::size_t DEFAULT_CACHE_BYTES = std::size_t{128} << 20;
+    static constexpr std::int64_t CACHE_CANVAS_PIXELS = 1920 * 1080;
 
+    /// `cacheBytes` bounds the drawings kept for a canvas of up to 1920 x 1080; a larger canvas gets as many more as
+    /// it has pixels, since the same screens take that much more.
     explicit Painter(std::size_t cacheBytes = DEFAULT_CACHE_BYTES);
 
     /// Paints into the canvas what changed since the last call (everything when it is blank or `everything`); returns
@@ -46,6 +52,8 @@ public:
         std::uint64_t groupsRendered = 0;
         /// Times the still bottom of the display list was painted into its own picture.
         std::uint64_t basesPainted = 0;
+        /// Times a still run of items over what moves was painted into its own picture.
+        std::uint64_t coversPainted = 0;
     };
     const Counters& counters() const { return m_counters; }
 
@@ -91,11 +99,17 @@ private:
     /// The background and `items` in the region, skipping what an opaque item hides.
     void paintRegion(const PixelView& target, std::span<const Item> items, const PixelClip& region) const;
     /// `items` to paint, their still bottom replaced by the base layer's picture where it stands for them.
+    /// `still` says which items did not change since the last frame, and is kept in step.
     std::vector<Item> overBase(const std::vector<Item>& items, std::span<const std::uint64_t> looks, std::size_t stable,
-                               platform::Size size);
+                               platform::Size size, std::vector<char>& still);
+    /// `items` to paint, a still run of them replaced by the cover layer's picture where it stands for them.
+    std::vector<Item> underCover(std::vector<Item> items, std::span<const char> still,
+                                 std::span<const PixelClip> regions, const PixelClip& canvas);
 
     DrawingCache m_cache;
+    std::size_t m_cacheBytes;
     BaseLayer m_base;
+    CoverLayer m_cover;
     std::unordered_map<std::uint64_t, Item> m_painted;
     std::unordered_map<std::uint64_t, Group> m_groups;
     /// Recoloured on the last frame, and on this one so far.

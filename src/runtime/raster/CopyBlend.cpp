@@ -54,6 +54,20 @@ void fadeRow(std::uint32_t* out, const std::uint32_t* in, int count, std::uint32
     }
 }
 
+/// `fadeRow` over source pixels all of the colour whose faded value is `faded`.
+void fadeFlatRow(std::uint32_t* out, int count, std::uint32_t faded) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i s = _mm_set1_epi32(static_cast<int>(faded));
+    for (; x + 4 <= count; x += 4) {
+        pixel::overFour(out + x, s);
+    }
+#endif
+    for (; x < count; ++x) {
+        out[x] = pixel::over(faded, out[x]);
+    }
+}
+
 } // namespace
 
 void blendCopy(const PixelView& target, const Image& source, int left, int top, std::uint32_t alpha255,
@@ -66,10 +80,6 @@ void blendCopy(const PixelView& target, const Image& source, int left, int top, 
     for (int y = area.y; y < area.bottom(); ++y) {
         std::uint32_t* out = target.row(y) + area.x;
         const std::uint32_t* in = source.row(y - top) + from;
-        if (alpha255 != 255) {
-            fadeRow(out, in, area.width, alpha255);
-            continue;
-        }
         // The row's opaque columns, counted from `from`.
         int solidLeft = area.width;
         int solidRight = area.width;
@@ -77,6 +87,17 @@ void blendCopy(const PixelView& target, const Image& source, int left, int top, 
             const InkBands::Span& opaque = ink->opaqueIn((y - top) / InkBands::ROWS);
             solidLeft = std::clamp(opaque.left, from, to) - from;
             solidRight = std::max(solidLeft, std::clamp(opaque.right, from, to) - from);
+        }
+        if (alpha255 != 255) {
+            if (ink == nullptr || !ink->flat()) {
+                fadeRow(out, in, area.width, alpha255);
+                continue;
+            }
+            // A dimmer: its opaque middle is one colour, faded once.
+            fadeRow(out, in, solidLeft, alpha255);
+            fadeFlatRow(out + solidLeft, solidRight - solidLeft, pixel::scaled(ink->flatColor(), alpha255));
+            fadeRow(out + solidRight, in + solidRight, area.width - solidRight, alpha255);
+            continue;
         }
         blendRow(out, in, solidLeft);
         std::memcpy(out + solidLeft, in + solidLeft, static_cast<std::size_t>(solidRight - solidLeft) * 4);

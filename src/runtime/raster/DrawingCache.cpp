@@ -1,6 +1,7 @@
 #include "runtime/raster/DrawingCache.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -16,6 +17,8 @@ constexpr double kStepTolerance = 1e-6;
 constexpr int kStandInSteps = 4;
 // How far a step may have moved in one frame and still count as the same drawing zooming.
 constexpr int kMoveSteps = 4;
+// Closer to its step than this, a drawing is copied from the step's bitmap already.
+constexpr double kExactTolerance = 1e-3;
 
 /// What a drawing with these bounds takes rasterised at `scale`; near enough, as its ink may differ from its bounds.
 std::size_t estimatedBytes(const Rect& bounds, double scale) {
@@ -29,7 +32,7 @@ std::size_t estimatedBytes(const Rect& bounds, double scale) {
 
 std::size_t DrawingCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>{}(k.id);
-    for (const std::uint64_t part : {k.source, k.color, static_cast<std::uint64_t>(k.step)}) {
+    for (const std::uint64_t part : {k.source, k.color, static_cast<std::uint64_t>(k.step), k.exact}) {
         h ^= std::hash<std::uint64_t>{}(part) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
     }
     return h;
@@ -60,6 +63,10 @@ double DrawingCache::scaleOfStep(int step) const {
     return m_baseScale * std::exp2(step / kStepsPerOctave);
 }
 
+double DrawingCache::scaleOf(const Key& key) const {
+    return key.exact != 0 ? std::bit_cast<double>(key.exact) : scaleOfStep(key.step);
+}
+
 DrawingCache::Key DrawingCache::keyOf(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color,
                                       int step) {
     return Key{source, std::string(id), color ? (1ull << 32 | (*color & 0xFFFFFFu)) : 0, step};
@@ -77,6 +84,50 @@ DrawingCache::Entry DrawingCache::drawing(const SvgSheet& sheet, std::string_vie
     return get(sheet.serial(), id, color, scale, [&](double s) { return sheet.rasterise(id, s, color); });
 }
 
+DrawingCache::Entry DrawingCache::drawing(const std::shared_ptr<const SvgSheet>& sheet, std::string_view id,
+                                          double scale, std::optional<std::uint32_t> color) {
+    if (!m_upright || !(scale > 0) || !std::isfinite(scale) ||
+        std::abs(scale / stepScale(scale) - 1) < kExactTolerance) {
+        return drawing(*sheet, id, scale, color);
+    }
+    Key key = keyOf(sheet->serial(), id, color, step(scale));
+    key.exact = std::bit_cast<std::uint64_t>(scale);
+    if (const auto found = m_index.find(key); found != m_index.end()) {
+        // The step stays asked for, so that a zoom starting from here is told from a new drawing.
+        Key stepKey = key;
+        stepKey.exact = 0;
+        m_askedNow.insert(KeyHash{}(stepKey));
+        m_askedNow.insert(KeyHash{}(key));
+        ++m_counters.hits;
+        return touch(found->second);
+    }
+    const Entry entry = drawing(*sheet, id, scale, color);
+    return exactDrawing(sheet, std::move(key), scale, color).value_or(entry);
+}
+
+std::optional<DrawingCache::Entry> DrawingCache::exactDrawing(const std::shared_ptr<const SvgSheet>& sheet, Key key,
+                                                              double scale, std::optional<std::uint32_t> color) {
+    const std::size_t hash = KeyHash{}(key);
+    m_askedNow.insert(hash);
+    // A drawing that zooms asks for a new scale on every frame: only one asked at the same scale twice running is
+    // worth it.
+    if (!m_askedBefore.contains(hash) || m_warming.contains(key)) {
+        return std::nullopt;
+    }
+    const std::size_t bytes = estimatedBytes(sheet->bounds(key.id), scale);
+    if (!reserve(bytes)) {
+        return std::nullopt;
+    }
+    if (!m_warmer) {
+        m_warmer = std::make_unique<DrawingWarmer>();
+    }
+    // Not waited for: the step's bitmap stands in until it is done, and the warming thread may be busy with a load.
+    auto result = m_warmer->rasterise(sheet, key.id, scale, color);
+    m_warming.emplace(std::move(key), Warming{std::move(result), bytes});
+    m_warmingBytes += bytes;
+    return std::nullopt;
+}
+
 DrawingWarmer::Result DrawingCache::warm(std::shared_ptr<const SvgSheet> sheet, std::string_view id, double scale,
                                          std::optional<std::uint32_t> color) {
     std::promise<std::shared_ptr<const RasterDrawing>> none;
@@ -88,7 +139,7 @@ DrawingWarmer::Result DrawingCache::warm(std::shared_ptr<const SvgSheet> sheet, 
     takeWarmed();
     Key key = keyOf(sheet->serial(), id, color, step(scale));
     if (const auto kept = m_index.find(key); kept != m_index.end()) {
-        none.set_value(kept->second->second.drawing);
+        none.set_value(kept->second->second.entry.drawing);
         return done;
     }
     if (const auto under = m_warming.find(key); under != m_warming.end()) {
@@ -113,11 +164,11 @@ bool DrawingCache::reserve(std::size_t bytes) {
     if (m_warmingBytes + bytes > m_byteBound) {
         return false;
     }
-    while (m_counters.bytes + m_warmingBytes + bytes > m_byteBound && !m_order.empty()) {
+    while (m_counters.bytes + m_warmingBytes + bytes > m_byteBound && !m_order.empty() && mayEvictOldest()) {
         ++m_counters.evictions;
         drop(std::prev(m_order.end()));
     }
-    return true;
+    return m_counters.bytes + m_warmingBytes + bytes <= m_byteBound;
 }
 
 void DrawingCache::takeWarmed() {
@@ -132,7 +183,7 @@ void DrawingCache::takeWarmed() {
         it = m_warming.erase(it);
         try {
             if (!m_index.contains(key)) {
-                Entry entry{result.get(), scaleOfStep(key.step)};
+                Entry entry{result.get(), scaleOf(key)};
                 ++m_counters.warmed;
                 keep(std::move(key), std::move(entry));
             }
@@ -155,15 +206,13 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
     m_askedNow.insert(hash(key));
     if (const auto found = m_index.find(key); found != m_index.end()) {
         ++m_counters.hits;
-        m_order.splice(m_order.begin(), m_order, found->second);
-        return found->second->second;
+        return touch(found->second);
     }
     if (!m_askedBefore.empty() && !m_askedBefore.contains(hash(key)) && stepBefore(key)) {
         key.step = movingStep(key);
         if (const auto found = m_index.find(key); found != m_index.end()) {
             ++m_counters.standIns;
-            m_order.splice(m_order.begin(), m_order, found->second);
-            return found->second->second;
+            return touch(found->second);
         }
     }
     ++m_counters.misses;
@@ -177,6 +226,7 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
 
 void DrawingCache::nextFrame() {
     m_askedBefore = std::exchange(m_askedNow, {});
+    ++m_frame;
 }
 
 std::optional<int> DrawingCache::stepBefore(Key key) const {
@@ -208,21 +258,41 @@ int DrawingCache::movingStep(const Key& key) const {
 void DrawingCache::keep(Key key, Entry entry) {
     m_counters.bytes += entry.drawing->image.bytes();
     ++m_counters.entries;
-    m_order.emplace_front(key, std::move(entry));
+    m_order.emplace_front(key, Kept{std::move(entry), m_frame});
     m_index.emplace(std::move(key), m_order.begin());
     evict();
 }
 
+void DrawingCache::setByteBound(std::size_t bytes) {
+    m_byteBound = bytes;
+    if (!m_order.empty()) {
+        evict();
+    }
+}
+
 void DrawingCache::evict() {
     // The newest entry stays even alone above the bound: it is about to be drawn.
-    while (m_counters.bytes > m_byteBound && m_order.size() > 1) {
+    while (m_counters.bytes > m_byteBound && m_order.size() > 1 && mayEvictOldest()) {
         ++m_counters.evictions;
         drop(std::prev(m_order.end()));
     }
 }
 
+const DrawingCache::Entry& DrawingCache::touch(Order::iterator kept) {
+    kept->second.frame = m_frame;
+    m_order.splice(m_order.begin(), m_order, kept);
+    return kept->second.entry;
+}
+
+bool DrawingCache::mayEvictOldest() const {
+    // What a frame has asked for stays until the frame is done, even above the bound: a screen that needs more than
+    // the bound would otherwise rasterise its own drawings again on every frame. Before any frame is closed, plain
+    // recency decides.
+    return m_frame == 0 || m_order.back().second.frame != m_frame;
+}
+
 void DrawingCache::drop(Order::iterator entry) {
-    m_counters.bytes -= entry->second.drawing->image.bytes();
+    m_counters.bytes -= entry->second.entry.drawing->image.bytes();
     --m_counters.entries;
     m_index.erase(entry->first);
     m_order.erase(entry);

@@ -27,6 +27,10 @@ class SvgSheet;
 /// shown from a kept bitmap up to an octave larger rather than rasterised again, and one that grows is rasterised up
 /// to an octave ahead, no larger than its natural size, so that a pop-in costs two or three rasterisations rather
 /// than one a step. Once it holds still for a frame it is rasterised at its own step again.
+///
+/// A sheet's drawing shown upright that holds still at a scale between steps is also rasterised at that very scale,
+/// on the warming thread, and shown from that bitmap once it is done: it is then copied at whole pixels rather than
+/// shrunk on every frame it is repainted.
 class DrawingCache final {
 public:
     struct Entry {
@@ -53,6 +57,13 @@ public:
     /// The drawing at the step for `scale`, rasterised on a miss; empty, and not kept, for a scale that is not
     /// positive.
     Entry drawing(const SvgSheet& sheet, std::string_view id, double scale, std::optional<std::uint32_t> color = {});
+    /// The same, or the drawing at exactly `scale` once it has been rasterised so (see above); the sheet is kept
+    /// alive while that is under way.
+    Entry drawing(const std::shared_ptr<const SvgSheet>& sheet, std::string_view id, double scale,
+                  std::optional<std::uint32_t> color = {});
+    /// Whether the drawings asked for next are shown unturned, which the painter says before each: only those gain
+    /// from a bitmap at their exact scale.
+    void showUpright(bool upright) { m_upright = upright; }
     /// Starts rasterising the drawing at the step for `scale` on the warming thread, unless it is kept or under way,
     /// and says when it is done. A later `drawing` takes the result in, waiting for it if it is not done yet; finished
     /// results are taken in at the next `drawing`, `get` or `warm`. What is under way counts against the bound, by
@@ -83,6 +94,8 @@ public:
 
     const Counters& counters() const { return m_counters; }
     std::size_t byteBound() const { return m_byteBound; }
+    /// A new bound, kept to at once as far as this frame allows.
+    void setByteBound(std::size_t bytes);
     void clear();
     /// Drops what was drawn from `source`, kept or warming, as when its sheet is gone and no key of it can come again.
     void forget(std::uint64_t source);
@@ -93,16 +106,27 @@ private:
         std::string id;
         std::uint64_t color; // 0 for the sheet's own, else 1 << 32 | 0xRRGGBB
         int step;
+        /// The bits of the exact scale it is rasterised at, or 0 for the step's.
+        std::uint64_t exact = 0;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    using Order = std::list<std::pair<Key, Entry>>;
+    struct Kept {
+        Entry entry;
+        /// The frame it was last asked for in.
+        std::uint64_t frame = 0;
+    };
+    using Order = std::list<std::pair<Key, Kept>>;
 
     static Key keyOf(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color, int step);
     int step(double scale) const;
     double scaleOfStep(int step) const;
+    double scaleOf(const Key& key) const;
+    /// Starts rasterising the drawing at exactly `scale` once it has held still for a frame; none until it is kept.
+    std::optional<Entry> exactDrawing(const std::shared_ptr<const SvgSheet>& sheet, Key key, double scale,
+                                      std::optional<std::uint32_t> color);
     /// The step a moving drawing at `key` is drawn from: a kept larger one, or the step to rasterise at.
     int movingStep(const Key& key) const;
     /// The step asked for at the last frame nearest to `key`'s, if any.
@@ -112,6 +136,10 @@ private:
     void takeWarmed();
     void evict();
     void drop(Order::iterator entry);
+    /// Makes a kept drawing the most recent, asked for in this frame.
+    const Entry& touch(Order::iterator kept);
+    /// True when the least recent entry may go: it was not asked for in this frame.
+    bool mayEvictOldest() const;
     /// Evicts until `bytes` more fit beside what is kept and under way; false when they cannot.
     bool reserve(std::size_t bytes);
     struct Warming {
@@ -124,6 +152,8 @@ private:
     double m_baseScale;
     bool m_baseScaleKnown = false;
     Order m_order; // most recent first
+    /// Frames closed so far.
+    std::uint64_t m_frame = 0;
     std::unordered_map<Key, Order::iterator, KeyHash> m_index;
     Counters m_counters;
     std::unordered_map<Key, Warming, KeyHash> m_warming;
@@ -131,6 +161,7 @@ private:
     /// Hashes of the keys asked for in this frame and in the last one.
     std::unordered_set<std::size_t> m_askedNow;
     std::unordered_set<std::size_t> m_askedBefore;
+    bool m_upright = false;
     /// Started on the first warming.
     std::unique_ptr<DrawingWarmer> m_warmer;
 };

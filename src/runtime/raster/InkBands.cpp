@@ -85,6 +85,28 @@ InkBands::InkBands(const Image& image) {
         }
         m_opaque.push_back(solid);
     }
+    findFlatColor(image);
+}
+
+void InkBands::findFlatColor(const Image& image) {
+    bool found = false;
+    for (int band = 0; band < count(); ++band) {
+        const Span& solid = m_opaque[static_cast<std::size_t>(band)];
+        for (int y = band * ROWS; y < std::min((band + 1) * ROWS, m_rows) && solid.left < solid.right; ++y) {
+            const std::uint32_t* row = image.row(y);
+            if (!found) {
+                m_flatColor = row[solid.left];
+                found = true;
+            }
+            // Most drawings differ within a few pixels, so this rarely reads far.
+            if (std::any_of(row + solid.left, row + solid.right,
+                            [this](std::uint32_t p) { return p != m_flatColor; })) {
+                m_flatColor = 0;
+                return;
+            }
+        }
+    }
+    m_flat = found;
 }
 
 InkBands::Span InkBands::opaqueAcross(int top, int bottom) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "runtime/raster/Image.hpp"
@@ -32,12 +33,20 @@ public:
     Span opaqueAcross(int top, int bottom) const;
     /// Every pixel is opaque.
     bool opaque() const { return m_allOpaque; }
+    /// The opaque columns of every band are all of one colour, `flatColor`, as in a dimmer: a fade of them need not
+    /// read them.
+    bool flat() const { return m_flat; }
+    std::uint32_t flatColor() const { return m_flatColor; }
 
 private:
+    void findFlatColor(const Image& image);
+
     std::vector<Span> m_spans;
     std::vector<Span> m_opaque;
     int m_rows = 0;
     bool m_allOpaque = false;
+    bool m_flat = false;
+    std::uint32_t m_flatColor = 0;
 };
 
 } // namespace runtime

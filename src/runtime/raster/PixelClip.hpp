@@ -24,6 +24,19 @@ struct PixelClip {
                 std::max(0, std::min(bottom(), other.bottom()) - top)};
     }
 
+    /// The smallest clip holding both; an empty one adds nothing.
+    PixelClip united(const PixelClip& other) const {
+        if (isEmpty()) {
+            return other;
+        }
+        if (other.isEmpty()) {
+            return *this;
+        }
+        const int left = std::min(x, other.x);
+        const int top = std::min(y, other.y);
+        return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+    }
+
     static PixelClip of(int width, int height) { return {0, 0, width, height}; }
 };
 

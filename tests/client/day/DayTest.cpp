@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
+#include "client/config/Constants.hpp"
 #include "client/day/CCtrlDay.hpp"
+#include "client/progress/CAchievementManager.hpp"
 #include "client/progress/CCtrlMyData.hpp"
 #include "client/progress/CScoreClient.hpp"
 #include "client/startup/ShellFixture.hpp"
 #include "client/tools/CToolsClient.hpp"
+#include "plime/display/CLayerManager.hpp"
 
 namespace client {
 namespace {
@@ -86,6 +91,32 @@ TEST_F(DayTest, ASunriseThatStartsInTheBackgroundWaitsForTheActivationAtTheCinem
     EXPECT_EQ(runtime.stage().frameRate(), Main::CINEMATIC_FRAME_RATE);
     ASSERT_TRUE(player.waitShown("start_panel"));
     EXPECT_EQ(runtime.stage().frameRate(), Main::FRAME_RATE);
+}
+
+TEST_F(DayTest, TrophiesWonByTheDaysSavePopUpOverTheEndOfDayScreenAndLeaveWithIt) {
+    startDay(0);
+    // Four trophies for the first star: their popups last longer than the screen's sequence.
+    pugi::xml_document file;
+    ASSERT_TRUE(file.load_string(R"(<data><achievements>
+        <achievement id="achiev_1" title="ACHIEVEMENT_GROW_UP_TITLE"><conditions><condition star="1"/></conditions></achievement>
+        <achievement id="achiev_2" title="ACHIEVEMENT_GROW_UP_TITLE"><conditions><condition star="1"/></conditions></achievement>
+        <achievement id="achiev_3" title="ACHIEVEMENT_GROW_UP_TITLE"><conditions><condition star="1"/></conditions></achievement>
+        <achievement id="achiev_4" title="ACHIEVEMENT_GROW_UP_TITLE"><conditions><condition star="1"/></conditions></achievement>
+        </achievements></data>)"));
+    auto& trophies = CAchievementManager::getInstance();
+    trophies.initRules(file.document_element());
+    const auto popups = plime::CLayerManager::getInstance().getLayer(Constants::LAYER_ACHIEV);
+
+    playMiniGame(true);
+    playMiniGame(true);
+    ASSERT_TRUE(player.waitShown("ENDING_SCREEN"));
+    EXPECT_EQ(popups->numChildren(), 1) << "the first trophy shows with the screen";
+    ASSERT_TRUE(player.waitFor("ending_buttons/bt_next"));
+    runFor(1000);
+    ASSERT_EQ(popups->numChildren(), 1);
+    ASSERT_TRUE(player.tap("ending_buttons/bt_next"));
+    EXPECT_EQ(popups->numChildren(), 0) << "the popup leaves with the screen";
+    EXPECT_FALSE(trophies.newAchievWinIngame().empty()) << "the others still wait";
 }
 
 TEST(DayRulesTest, StarsAndScoreTextFollowTheThresholdsAndDigitGroups) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,6 +6,7 @@
 
 #include "client/menus/CLeaderBoardView.hpp"
 #include "client/menus/MenusFixture.hpp"
+#include "plime/debug/CDebug.hpp"
 #include "plime/display/CImageSwfFromUrl.hpp"
 #include "runtime/display/TextField.hpp"
 #include "runtime/raster/Picture.hpp"
@@ -119,8 +121,14 @@ TEST_F(LeaderBoardTest, NamesStayPlainTextAndOnlyAGoodPictureOfTheFolderReplaces
     writePlayer("a", "<b>Lou</b> & co", 400, "lou.png");
     writePlayer("b", std::string(100, 'x'), 300, "../../secret.png");
     writePlayer("c", "Sam", 200, "broken.png");
+    // A picture that cannot be read is an error of its clip; nothing else may fail.
+    std::vector<std::string> errors;
+    plime::CDebug::setErrorWatch([&](std::string_view line) { errors.emplace_back(line); });
     logIn();
     open();
+    plime::CDebug::setErrorWatch([](std::string_view line) { ADD_FAILURE() << line; });
+    EXPECT_THAT(errors,
+                ::testing::ElementsAre(::testing::HasSubstr("] Error # Bmp null when cloning:friends:broken.png")));
     EXPECT_EQ(field("top_1", "txt_name"), "<b>Lou</b> & co");
     EXPECT_EQ(field("top_2", "txt_name"), std::string(64, 'x'));
     const auto picture = [&](const char* name) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +9,7 @@
 #include "client/social/CLocalNotificationManager.hpp"
 #include "client/social/SocialTaps.hpp"
 #include "client/startup/ShellFixture.hpp"
+#include "plime/debug/CDebug.hpp"
 
 namespace client {
 namespace {
@@ -98,6 +100,24 @@ TEST_F(SocialShellTest, EveryButtonOfTheMainMenuOpensWhatItSaysAndComesBack) {
 
     ASSERT_TRUE(player.tap("lecture"));
     ASSERT_TRUE(runUntil([&] { return game()->menuDays() != nullptr; }));
+}
+
+// Each start registers the game for notifications once; opening it from a reminder is logged and changes nothing.
+TEST_F(SocialShellTest, AnOpeningFromAReminderIsOnlyLogged) {
+    platform.system().setLaunchParameters({{"debug", "true"}});
+    std::vector<std::string> lines;
+    plime::CDebug::setPageConsole([&](const std::string&, const std::string& line) { lines.push_back(line); });
+    start();
+    EXPECT_EQ(platform.reminders().registrations(), 1);
+    const auto pending = platform.reminders().pending().size();
+    platform.reminders().open({"local", "Mirtel Glimba", "Reviens !", R"({"id":6000})"});
+    runFor(500);
+    plime::CDebug::setPageConsole({});
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Mirtel Glimba, Reviens !, {\"id\":6000}") != std::string::npos;
+    }));
+    EXPECT_TRUE(player.find("lecture")) << "still on the menu";
+    EXPECT_EQ(platform.reminders().pending().size(), pending);
 }
 
 TEST_F(SocialShellTest, TwoCopiesRankEachOtherAndDeletingProgressZeroesThePostedScore) {

@@ -3,9 +3,11 @@
 #include <pugixml.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/config/ConfigFixture.hpp"
+#include "plime/debug/CDebug.hpp"
 #include "plime/text/CDictionaryManager.hpp"
 
 namespace client {
@@ -15,16 +17,13 @@ namespace client {
 struct RulesTest : ConfigTest {
     void SetUp() override {
         ConfigTest::SetUp();
-        plime::CDebug::setPageConsole([this](const std::string& function, const std::string& line) {
-            if (function == "console.error") {
-                errors.push_back(line);
-            }
-        });
+        // The watch hears every error line and every text missing from the dictionary, which writes none.
+        plime::CDebug::setErrorWatch([this](std::string_view line) { errors.emplace_back(line); });
         loadDictionary("en");
     }
     void TearDown() override {
         EXPECT_TRUE(errors.empty()) << "unexpected error: " << errors.front();
-        plime::CDebug::setPageConsole({});
+        plime::CDebug::setErrorWatch(nullptr);
         ConfigTest::TearDown();
     }
 

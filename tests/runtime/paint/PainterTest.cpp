@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,6 +26,21 @@ bool contains(const PixelClip& outer, const PixelClip& inner) {
            outer.bottom() >= inner.bottom();
 }
 
+/// The largest difference of a channel between two pictures of the same size.
+int largestDifference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            for (const int shift : {0, 8, 16, 24}) {
+                const int one = static_cast<int>((a.pixel(x, y) >> shift) & 0xFF);
+                const int other = static_cast<int>((b.pixel(x, y) >> shift) & 0xFF);
+                largest = std::max(largest, std::abs(one - other));
+            }
+        }
+    }
+    return largest;
+}
+
 /// A stage of 400 by 200 units painted on a canvas of the same size, with two squares of 20 far apart.
 struct PainterTest : ::testing::Test {
     std::shared_ptr<Stage> stage = Stage::create();
@@ -34,6 +52,13 @@ struct PainterTest : ::testing::Test {
     PainterTest() {
         stage->setSize({400, 200});
         painter.paint(*stage, canvas(), true);
+    }
+    /// A filled rectangle from the origin, not yet on the stage.
+    static std::shared_ptr<Sprite> rectangle(std::uint32_t rgb, double width, double height) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->graphics().beginFill(rgb);
+        sprite->graphics().drawRect(0, 0, width, height);
+        return sprite;
     }
     std::shared_ptr<Sprite> square(std::uint32_t argb, double x, double y) {
         auto sprite = std::make_shared<Sprite>();
@@ -117,12 +142,10 @@ TEST_F(PainterTest, UnderAnOpaqueBackdropOnlyItsSoftRowsShowWhatLiesBelow) {
 TEST_F(PainterTest, TheStillBottomPaintedOnceLooksAsIfPaintedWhole) {
     // A backdrop and a faded veil lie still under the two squares; once they have held still, their picture is
     // painted once and copied under what changes. Each frame must match a painter that paints everything afresh.
-    auto backdrop = std::make_shared<Sprite>();
-    backdrop->graphics().beginFill(0x336699);
-    backdrop->graphics().drawRect(0, 0, 400, 200);
-    auto veil = std::make_shared<Sprite>();
-    veil->graphics().beginFill(0xFFCC00);
-    veil->graphics().drawRect(10, 10, 300, 150);
+    const auto backdrop = rectangle(0x336699, 400, 200);
+    const auto veil = rectangle(0xFFCC00, 300, 150);
+    veil->setX(10);
+    veil->setY(10);
     veil->setAlpha(0.4);
     stage->addChildAt(veil, 0);
     stage->addChildAt(backdrop, 0);
@@ -156,6 +179,90 @@ TEST_F(PainterTest, TheStillBottomPaintedOnceLooksAsIfPaintedWhole) {
         }
     }
     EXPECT_GE(painter.counters().basesPainted, 2u) << "the bottom was folded, and again after it changed";
+}
+
+TEST_F(PainterTest, AStillCoverOverWhatMovesIsPaintedOnceAndLooksAsIfPaintedWhole) {
+    // A veil and a turned panel hold still over a scene that moves: once they have held still, their picture is
+    // painted once and composited over each repaint. Each frame must match a painter that paints everything afresh,
+    // but for a level of rounding where the panel's soft edges lie over the veil.
+    const auto backdrop = rectangle(0x336699, 400, 200);
+    const auto scene = rectangle(0x00AA44, 200, 160);
+    const auto veil = rectangle(0x102030, 400, 200);
+    veil->setAlpha(0.5);
+    const auto panel = rectangle(0xEEDDCC, 160, 80);
+    panel->setX(120);
+    panel->setY(40);
+    panel->setRotation(7);
+    stage->addChildAt(backdrop, 0);
+    stage->addChildAt(scene, 1);
+    stage->addChildAt(veil, 3);
+    stage->addChildAt(panel, 4);
+    const auto moveScene = [&] { scene->setX(scene->x() < 150 ? scene->x() + 30 : 0); };
+    // The square left stays under the cover and is part of it, the square right above it, until they move.
+    const std::vector<std::tuple<const char*, std::function<void()>, std::uint64_t>> frames = {
+        {"the scene moves under the cover", moveScene, 0},
+        {"again", moveScene, 0},
+        {"and again, the cover has held still", moveScene, 1},
+        {"and again, the cover is kept", moveScene, 1},
+        {"the veil fades", [&] { veil->setAlpha(0.3); }, 1},
+        {"the scene moves", moveScene, 1},
+        {"and again", moveScene, 2},
+        {"a square of the cover moves: too small a repaint to pay for a picture", [&] { right->setX(300); }, 2},
+        {"the scene moves", moveScene, 2},
+        {"and again", moveScene, 3},
+        {"and again", moveScene, 3},
+        {"a square goes above everything", [&] { stage->addChild(left); }, 3},
+        {"the scene moves", moveScene, 3},
+        {"and again", moveScene, 4},
+    };
+    for (const auto& [what, change, covers] : frames) {
+        change();
+        paint();
+        Image whole(pixels.width(), pixels.height());
+        Painter afresh;
+        afresh.paint(*stage, {whole.data(), {whole.width(), whole.height()}, whole.width(), false}, true);
+        EXPECT_LE(largestDifference(pixels, whole), 1) << what;
+        EXPECT_EQ(painter.counters().coversPainted, covers) << what;
+    }
+}
+
+TEST_F(PainterTest, WhatMovesBehindASmallMaskRepaintsOnlyTheMasksArea) {
+    // A window onto a sky that drifts and turns: the sky covers the stage, the window is 40 by 30.
+    auto window = std::make_shared<Sprite>();
+    auto sky = std::make_shared<Sprite>();
+    sky->graphics().beginFill(0x3399FF);
+    sky->graphics().drawRect(-50, -50, 500, 300);
+    sky->graphics().beginFill(0xFFCC00);
+    sky->graphics().drawRect(150, 60, 60, 60);
+    window->addChild(sky);
+    auto frame = std::make_shared<Sprite>();
+    frame->graphics().beginFill(0);
+    frame->graphics().drawRect(180.5, 70, 40, 30);
+    stage->addChild(frame);
+    window->setMask(frame);
+    stage->addChild(window);
+    paint();
+    const PixelClip around{179, 69, 43, 32};
+    for (const double turn : {0.0, 7.0, 15.0}) {
+        sky->setX(sky->x() + 3.25);
+        sky->setRotation(turn);
+        const auto painted = paint();
+        ASSERT_FALSE(painted.empty());
+        for (const auto& rect : painted) {
+            EXPECT_TRUE(contains(around, clipOf(rect)))
+                << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height << " at a turn of " << turn;
+        }
+        Image whole(pixels.width(), pixels.height());
+        Painter afresh;
+        afresh.paint(*stage, {whole.data(), {whole.width(), whole.height()}, whole.width(), false}, true);
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                ASSERT_EQ(pixels.pixel(x, y), whole.pixel(x, y)) << "at " << x << ", " << y << ", a turn of " << turn;
+            }
+        }
+    }
+    EXPECT_EQ(pixels.pixel(190, 85) >> 24, 0xFFu) << "the sky shows through the window";
+    EXPECT_EQ(pixels.pixel(100, 85), 0xFF000000u) << "and nowhere else";
 }
 
 TEST(Painter, PaintsIntoACanvasWhoseRowsAreLongerThanItsWidth) {

@@ -91,6 +91,31 @@ TEST(DrawingCache, EvictsTheLeastRecentlyUsedToStayUnderTheBound) {
     EXPECT_EQ(cache.counters().bytes, 40 * 40 * 4u);
 }
 
+TEST(DrawingCache, AFrameThatNeedsMoreThanTheBoundKeepsWhatItAskedForUntilItIsDone) {
+    const SvgSheet sheet(kSheet, "cache.svg");
+    DrawingCache cache(2 * 400);
+    const auto frame = [&] {
+        for (const char* id : {"a", "b", "c"}) {
+            cache.drawing(sheet, id, 1);
+        }
+        cache.nextFrame();
+    };
+    frame();
+    frame();
+    const auto misses = cache.counters().misses;
+    frame();
+    EXPECT_EQ(cache.counters().misses, misses) << "each frame draws all three again from the cache";
+    EXPECT_EQ(cache.counters().bytes, 3 * 400u) << "above the bound while a frame needs it";
+
+    for (int i = 0; i < 2; ++i) {
+        cache.drawing(sheet, "a", 1);
+        cache.nextFrame();
+    }
+    cache.drawing(sheet, "a", 2);
+    EXPECT_LE(cache.counters().bytes, 2 * 400u + 1600u) << "what later frames no longer ask for goes";
+    EXPECT_EQ(cache.counters().entries, 1u);
+}
+
 TEST(DrawingCache, ForgetsOneSourceAndKeepsTheOthers) {
     const SvgSheet gone(kSheet, "gone.svg");
     const SvgSheet kept(kSheet, "kept.svg");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "runtime/raster/DrawingCache.hpp"
 #include "runtime/raster/SvgSheet.hpp"
@@ -98,6 +99,49 @@ TEST(DrawingWarming, ANewBaseScaleDropsWhatWasWarmedForTheOld) {
     EXPECT_EQ(cache.warming(), 0u);
     EXPECT_EQ(cache.drawing(*squares, "a", 2).drawing->image.width(), 20);
     EXPECT_EQ(cache.counters().warmed, 0u);
+}
+
+TEST(DrawingWarming, AnUprightDrawingHeldStillBetweenStepsComesAtItsExactScale) {
+    struct Case {
+        const char* what;
+        bool upright;
+        std::vector<double> scales;
+        bool exact;
+    };
+    const std::vector<Case> cases = {
+        {"held still, upright", true, {0.9, 0.9}, true},
+        {"held still, turned", false, {0.9, 0.9}, false},
+        {"zooming within its step", true, {0.9, 0.91, 0.92, 0.93, 0.94}, false},
+        {"at its step", true, {1, 1}, false},
+    };
+    const auto squares = sheet();
+    for (const Case& c : cases) {
+        DrawingCache cache(1 << 20);
+        DrawingCache::Entry entry;
+        const auto ask = [&](double scale) {
+            cache.showUpright(c.upright);
+            entry = cache.drawing(squares, "b", scale);
+            cache.nextFrame();
+        };
+        for (const double scale : c.scales) {
+            ask(scale);
+            EXPECT_DOUBLE_EQ(entry.scale, cache.stepScale(scale)) << c.what << ": the step stands in meanwhile";
+        }
+        EXPECT_EQ(cache.warming(), c.exact ? 1u : 0u) << c.what << ": rasterised at its scale once still";
+        EXPECT_EQ(cache.counters().misses, 1u) << c.what << ": the step drawn once";
+        if (c.exact) {
+            const double last = c.scales.back();
+            // The warming thread has nothing else to do; the step's bitmap is shown until it is done.
+            for (int frame = 0; frame < 1'000'000 && entry.scale != last; ++frame) {
+                ask(last);
+            }
+            EXPECT_EQ(entry.scale, last) << c.what;
+            EXPECT_EQ(cache.counters().warmed, 1u) << c.what;
+            const RasterDrawing here = squares->rasterise("b", last);
+            EXPECT_EQ(entry.drawing->image.width(), here.image.width()) << c.what;
+            EXPECT_EQ(entry.drawing->image.pixel(4, 4), here.image.pixel(4, 4)) << c.what;
+        }
+    }
 }
 
 } // namespace

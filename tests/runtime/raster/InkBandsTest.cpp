@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "runtime/raster/BilinearBlend.hpp"
 #include "runtime/raster/BilinearRow.hpp"
@@ -165,22 +167,40 @@ TEST(InkBands, OpaqueColumnsAreKeptForEachBand) {
     EXPECT_GE(ink.opaqueAcross(16, 20).left, ink.opaqueAcross(16, 20).right) << "a row past the bitmap";
 }
 
+/// The soft-edged bitmap with one opaque pixel of another colour.
+Image spotted() {
+    Image image = softEdged();
+    image.setPixel(10, 17, 0xFF5B8DEE);
+    return image;
+}
+
+TEST(InkBands, AFlatColourIsFoundOnlyWhereEveryOpaquePixelHasIt) {
+    const InkBands flat(softEdged());
+    EXPECT_TRUE(flat.flat());
+    EXPECT_EQ(flat.flatColor(), 0xFF5B8DEFu);
+    EXPECT_FALSE(InkBands(spotted()).flat());
+    EXPECT_FALSE(InkBands(Image(5, 5)).flat()) << "nothing opaque";
+}
+
 TEST(InkBands, CopyingTheOpaqueColumnsGivesWhatBlendingGives) {
-    for (const Image& source : {softEdged(), patchy()}) {
+    // Faded as well, where a flat middle is blended without being read.
+    for (const auto& [source, alpha] : std::vector<std::pair<Image, double>>{
+             {softEdged(), 1}, {patchy(), 1}, {softEdged(), 0.35}, {patchy(), 0.35}, {spotted(), 0.35}}) {
         const InkBands ink(source);
         for (const PixelClip clip : {PixelClip{0, 0, 60, 60}, PixelClip{4, 3, 7, 30}, PixelClip{3, 9, 30, 2}}) {
             Image blended(60, 60);
             blended.fill(GREY);
             Image copied = blended;
-            composite(blended, source, Matrix::translation(2, 2), 1, ColorTransform{}, clip);
-            composite(copied, source, Matrix::translation(2, 2), 1, ColorTransform{}, clip, &ink);
+            composite(blended, source, Matrix::translation(2, 2), alpha, ColorTransform{}, clip);
+            composite(copied, source, Matrix::translation(2, 2), alpha, ColorTransform{}, clip, &ink);
             int differing = 0;
             for (int y = 0; y < 60; ++y) {
                 for (int x = 0; x < 60; ++x) {
                     differing += copied.pixel(x, y) != blended.pixel(x, y);
                 }
             }
-            EXPECT_EQ(differing, 0) << source.width() << "x" << source.height() << " in " << clip.x << "," << clip.y;
+            EXPECT_EQ(differing, 0) << source.width() << "x" << source.height() << " faded to " << alpha << " in "
+                                    << clip.x << "," << clip.y;
             EXPECT_EQ(copied.pixel(1, 1), GREY) << "outside the bitmap";
         }
     }
