@@ -53,7 +53,8 @@ void CGame::gameInit() {
         resources.setCheckPolicyFile(true);
     }
     if (auto random = plime::Factory::getSingleton<plime::CRandom>("tools.Random")) {
-        random->setSeed(static_cast<double>(static_cast<std::uint32_t>(m_runtime.platform().clock().now())));
+        // The date, not the time since start, which is much the same at every launch.
+        random->setSeed(static_cast<double>(static_cast<std::uint32_t>(m_runtime.platform().clock().date())));
     }
     setUpConsoleAndLayers(settings->DEBUG);
     plime::CWaiter::setScope(stage);

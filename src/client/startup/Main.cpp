@@ -86,12 +86,15 @@ void Main::setFrameRate(double rate) {
 }
 
 void Main::changeFrameRate(runtime::Event& event) {
-    setFrameRate(event.type() == EventClient::CHANGE_FRAMERATE ? CINEMATIC_FRAME_RATE : FRAME_RATE);
-    m_currentFrameRate = static_cast<std::int32_t>(m_runtime.stage().frameRate());
+    m_currentFrameRate = event.type() == EventClient::CHANGE_FRAMERATE ? CINEMATIC_FRAME_RATE : FRAME_RATE;
+    if (m_active) {
+        setFrameRate(m_currentFrameRate);
+    }
 }
 
 void Main::handleActivation(runtime::Event& event) {
     const bool active = event.type() == runtime::event::ACTIVATE;
+    m_active = active;
     plime::CDebug::log(active ? "handleActivate MOBILE" : "handleDeactivate MOBILE");
     plime::CEventManager::getInstance().dispatchEventWith(active ? EventGame::RESUME_GAME : EventGame::PAUSE_GAME);
     setFrameRate(active ? m_currentFrameRate : 0);

@@ -51,6 +51,8 @@ private:
     double m_scale = 1;
     std::int32_t m_offsetX = 0;
     std::int32_t m_currentFrameRate = FRAME_RATE;
+    /// A cinematic may start in the background (a load ends there); its rate waits for the activation.
+    bool m_active = true;
     std::int32_t m_screenWidth = 0;
     std::int32_t m_screenHeight = 0;
 };

@@ -73,6 +73,26 @@ TEST_F(DayTest, QuitAndAnUnplayableKindLeaveTheDayForTheAgenda) {
     ASSERT_TRUE(runUntil([&] { return inAgenda(); }));
 }
 
+// A load can end in the background; the cinematic it starts must not run the frames there.
+TEST_F(DayTest, ASunriseThatStartsInTheBackgroundWaitsForTheActivationAtTheCinematicRate) {
+    launch();
+    ASSERT_TRUE(reachMenu());
+    openAgenda();
+    ASSERT_TRUE(runUntil([&] { return game()->menuDays() && game()->menuDays()->parent(); }));
+    platform.input().activate(false);
+    runFor(100);
+    chooseDay(0);
+    ASSERT_TRUE(player.waitShown("SOLEIL_LEVER", 2000));
+    runFor(2000);
+    EXPECT_EQ(runtime.stage().frameRate(), 0);
+    EXPECT_TRUE(player.find("SOLEIL_LEVER")) << "no frame has run the sunrise to its end";
+    platform.input().activate(true);
+    runFor(100);
+    EXPECT_EQ(runtime.stage().frameRate(), Main::CINEMATIC_FRAME_RATE);
+    ASSERT_TRUE(player.waitShown("start_panel"));
+    EXPECT_EQ(runtime.stage().frameRate(), Main::FRAME_RATE);
+}
+
 TEST_F(DayTest, TrophiesWonByTheDaysSavePopUpOverTheEndOfDayScreenAndLeaveWithIt) {
     startDay(0);
     // Four trophies for the first star: their popups last longer than the screen's sequence.

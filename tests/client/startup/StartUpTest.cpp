@@ -11,10 +11,12 @@
 #include "client/social/CGoogleAnalytics.hpp"
 #include "client/startup/CLoadingManager.hpp"
 #include "client/startup/ShellFixture.hpp"
+#include "plime/alias/Factory.hpp"
 #include "plime/display/CLayerManager.hpp"
 #include "plime/events/CEventManager.hpp"
 #include "plime/resources/CResourceManager.hpp"
 #include "plime/text/CDictionaryManager.hpp"
+#include "plime/tools/CRandom.hpp"
 
 namespace client {
 namespace {
@@ -76,13 +78,21 @@ TEST_F(StartUpTest, ADeactivationInTheMenuPausesEverySoundAndTheFramesUntilActiv
     bool paused = false;
     plime::CEventManager::getInstance().addEventListener(plime::EventGame::PAUSE_GAME, *game(),
                                                          [&](runtime::Event&) { paused = true; });
+    const auto menuMusicPlays = [&] {
+        const auto playing = platform.audio().playing();
+        return std::any_of(playing.begin(), playing.end(),
+                           [](const headless::SoundPlay* play) { return play->name == "MIRTEL_GLIMBA_MUSIQUE_MENU"; });
+    };
+    ASSERT_TRUE(menuMusicPlays());
     platform.input().activate(false);
     runFor(100);
     EXPECT_TRUE(paused);
     EXPECT_EQ(runtime.stage().frameRate(), 0);
+    EXPECT_TRUE(platform.audio().playing().empty());
     platform.input().activate(true);
     runFor(100);
     EXPECT_EQ(runtime.stage().frameRate(), Main::FRAME_RATE);
+    EXPECT_TRUE(menuMusicPlays());
 }
 
 TEST_F(StartUpTest, UnreadableSavesStillReachTheMenuAndTheAgenda) {
@@ -116,6 +126,23 @@ TEST_F(StartUpTest, TheNineStartUpFilesFollowTheLanguage) {
     EXPECT_EQ(paths[2], "menu/en/menu");
     EXPECT_EQ(plime::CDictionaryManager::getInstance().getContentFromCommonDIco("ENDING_SCREEN_TITLE_WIN"),
               "Great day!");
+}
+
+// Launches come at much the same time after the program starts, so only the date tells them apart.
+TEST_F(StartUpTest, TheSharedRandomIsSeededFromTheDate) {
+    const auto seedAtLaunch = [&](std::int64_t dateAtLaunch) {
+        platform.clock().setEpoch(dateAtLaunch - static_cast<std::int64_t>(platform.clock().now()));
+        launch();
+        EXPECT_TRUE(reachMenu());
+        const auto seed = plime::Factory::getSingleton<plime::CRandom>("tools.Random")->seed();
+        shutDown();
+        runFor(5000);
+        return seed;
+    };
+    const std::int64_t day = 24 * 3600 * 1000;
+    const auto first = seedAtLaunch(headless::HeadlessClock::DEFAULT_EPOCH);
+    EXPECT_EQ(seedAtLaunch(headless::HeadlessClock::DEFAULT_EPOCH), first) << "the same date, later in the run";
+    EXPECT_NE(seedAtLaunch(headless::HeadlessClock::DEFAULT_EPOCH + day), first);
 }
 
 // A trophy can be won at the first gauge, so its popup's art must be there from the start.
