@@ -18,6 +18,8 @@ public:
     static constexpr const char* SHOW_LB = "show_lb";
     static constexpr const char* INTRO_FINISHED = "intro_finished";
     static constexpr const char* EXTRO_FINISHED = "extro_finished";
+    /// From a mini-game's controller when its play is over, before its ending and score gauge.
+    static constexpr const char* PLAY_ENDED = "play_ended";
     /// Posted on the hub when a cinematic starts (12 frames a second) and when it ends (30).
     static constexpr const char* CHANGE_FRAMERATE = "change_framerate";
     static constexpr const char* FRAMERATE_DEFAULT = "framerate_default";

@@ -66,6 +66,7 @@ std::int32_t CCtrlDay::starsFor(std::int32_t total, const std::vector<std::int32
 
 void CCtrlDay::init(std::int32_t numDay, bool replay) {
     ++m_run;
+    m_finalAhead.reset();
     m_replay = replay;
     m_numDay = numDay;
     m_endIntro = false;
@@ -175,6 +176,15 @@ void CCtrlDay::showMJ() {
     m_MJ->start();
 }
 
+void CCtrlDay::playEnded(runtime::Event&) {
+    if (m_day && m_currentMJ + 1 == m_day->list_mj.size()) {
+        // The end-of-day screen's drawings were warmed at start-up and have been evicted since by the play's own:
+        // its first frame would rasterise them all.
+        m_finalAhead =
+            plime::CResourceManager::getInstance().warmAhead({CFinalScreen::SCREEN_CLIP, m_day->prefixOrganAnim});
+    }
+}
+
 void CCtrlDay::hideMJ() {
     if (m_MJ) {
         removeChild(m_MJ.get());
@@ -187,12 +197,14 @@ void CCtrlDay::listenToMJ(bool listen) {
     }
     if (listen) {
         m_MJ->addEventListener(EventClient::NEXT_GAME, this, &CCtrlDay::nextGame);
+        m_MJ->addEventListener(EventClient::PLAY_ENDED, this, &CCtrlDay::playEnded);
         m_MJ->addEventListener(EventGame::REPLAY_GAME, this, &CCtrlDay::replayGame);
         m_MJ->addEventListener(EventGame::CLOSE_GAME, this, &CCtrlDay::quitGame);
         return;
     }
     m_MJ->removeEventListener(EventGame::INITIALISED, this, &CCtrlDay::loadedMJ);
     m_MJ->removeEventListener(EventClient::NEXT_GAME, this, &CCtrlDay::nextGame);
+    m_MJ->removeEventListener(EventClient::PLAY_ENDED, this, &CCtrlDay::playEnded);
     m_MJ->removeEventListener(EventGame::REPLAY_GAME, this, &CCtrlDay::replayGame);
     m_MJ->removeEventListener(EventGame::CLOSE_GAME, this, &CCtrlDay::quitGame);
 }
@@ -252,6 +264,8 @@ void CCtrlDay::showScreenFinal() {
     plime::CLayerManager::getInstance().addChild(m_finalScreen, Constants::LAYER_GAME);
     listenToScreen(true);
     m_finalScreen->init();
+    // Built: the screen holds its sheets now.
+    m_finalAhead.reset();
 }
 
 void CCtrlDay::listenToScreen(bool listen) {
@@ -276,6 +290,7 @@ void CCtrlDay::onClickBt(runtime::Event& event) {
 }
 
 void CCtrlDay::dispose() {
+    m_finalAhead.reset();
     listenToMJ(false);
     m_MJ.reset();
     endSunrise();

@@ -12,6 +12,7 @@
 #include "plime/resources/objects/CResourceObject.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Sprite.hpp"
+#include "runtime/load/Loader.hpp"
 
 namespace client {
 
@@ -41,6 +42,7 @@ public:
 
     void init(std::int32_t numDay, bool replay = false);
     void showMJ();
+    void playEnded(runtime::Event& event);
     void hideMJ();
     /// Lets the current controller go without disposing it; the caller does that.
     void dispose();
@@ -74,6 +76,8 @@ private:
     bool m_loadedMJ = false;
     std::string m_loaderId;
     std::shared_ptr<CFinalScreen> m_finalScreen;
+    /// The end-of-day screen's drawings, warmed again once the play of the day's last mini-game is over.
+    runtime::Loader::Hold m_finalAhead;
     bool m_replay = false;
     /// Counts the runs of the day, so that an answer for an earlier run (before a restart) is ignored.
     std::uint32_t m_run = 0;

@@ -293,6 +293,18 @@ std::optional<std::string> CResourceManager::getDefinitionDomain(std::string_vie
     return std::nullopt;
 }
 
+runtime::Loader::Hold CResourceManager::warmAhead(const std::vector<std::string>& linkageNames,
+                                                  std::string_view domain) {
+    std::vector<runtime::ShownDrawing> drawings;
+    for (const std::string& name : linkageNames) {
+        if (const auto* classes = getDefinition(name, domain)) {
+            auto shown = classes->drawingsOf(name);
+            drawings.insert(drawings.end(), shown.begin(), shown.end());
+        }
+    }
+    return runtime::Runtime::current().loader().warmAhead(std::move(drawings));
+}
+
 std::shared_ptr<runtime::DisplayObject> CResourceManager::getInstanceOf(std::string_view linkageName,
                                                                         std::string_view domain,
                                                                         const runtime::library::Arguments& arguments) {

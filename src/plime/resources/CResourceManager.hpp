@@ -58,6 +58,9 @@ public:
     std::shared_ptr<runtime::DisplayObject> getInstanceOf(std::string_view linkageName,
                                                           std::string_view domain = CURRENT_DOMAIN,
                                                           const runtime::library::Arguments& arguments = {});
+    /// Rasterises ahead what those clips show, for a screen built from them later; see `runtime::Loader::warmAhead`.
+    runtime::Loader::Hold warmAhead(const std::vector<std::string>& linkageNames,
+                                    std::string_view domain = CURRENT_DOMAIN);
     /// A copy of a loaded picture or library content; null when there is none or it is too large.
     std::shared_ptr<runtime::Bitmap> getBitmapClone(std::string_view id);
 

@@ -26,6 +26,15 @@ std::shared_ptr<DisplayObject> ClassDomain::create(std::string_view name, const 
     return nullptr;
 }
 
+std::vector<ShownDrawing> ClassDomain::drawingsOf(std::string_view name) const {
+    for (const auto& [id, library] : m_libraries) {
+        if (library->hasDefinition(name)) {
+            return library->drawingsOf(name);
+        }
+    }
+    return {};
+}
+
 std::optional<std::string> ClassDomain::soundFile(std::string_view name) const {
     for (const auto& [id, library] : m_libraries) {
         if (auto file = library->soundFile(name)) {

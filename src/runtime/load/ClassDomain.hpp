@@ -22,6 +22,8 @@ public:
     /// A new instance of a library clip; null when no library here has it.
     std::shared_ptr<DisplayObject> create(std::string_view name, const library::Arguments& arguments = {}) const;
     std::optional<std::string> soundFile(std::string_view name) const;
+    /// What the clip that `create` would build shows, as the library loaded first with it says.
+    std::vector<ShownDrawing> drawingsOf(std::string_view name) const;
     std::size_t libraryCount() const { return m_libraries.size(); }
 
 private:

@@ -67,6 +67,8 @@ Decoded LoadDecoder::library(const std::string& path, std::shared_ptr<const std:
     decoded.library = std::make_shared<LoadedLibrary>(path, library::ClipLibrary(path, source), m_sheets);
     for (const ShownDrawing& shown : decoded.library->drawings()) {
         auto sheet = m_sheets.sheet(shown.sheet);
+        // Warming sizes each drawing by its ink on the main thread: measured here, it is only looked up there.
+        sheet->bounds(shown.id);
         if (std::find(decoded.sheets.begin(), decoded.sheets.end(), sheet) == decoded.sheets.end()) {
             decoded.sheets.push_back(std::move(sheet));
         }

@@ -28,6 +28,17 @@ std::vector<ShownDrawing> LoadedLibrary::shown() {
     return shownDrawings(clips);
 }
 
+std::vector<ShownDrawing> LoadedLibrary::drawingsOf(std::string_view name) {
+    if (!m_library.isExported(name)) {
+        return {};
+    }
+    try {
+        return shownDrawings({m_library.expand(name)});
+    } catch (const library::LoadError&) {
+        return {};
+    }
+}
+
 std::shared_ptr<DisplayObject> LoadedLibrary::content() {
     if (!m_content) {
         const auto root = m_library.root();

@@ -27,6 +27,8 @@ public:
     std::shared_ptr<DisplayObject> content();
     /// What its root and every clip that needs no argument show: what a screen built from it will draw.
     const std::vector<ShownDrawing>& drawings() const { return m_drawings; }
+    /// What one clip shows; nothing when the library has no such clip or it needs arguments.
+    std::vector<ShownDrawing> drawingsOf(std::string_view name);
     /// The file of a sound, relative to the assets.
     std::optional<std::string> soundFile(std::string_view name) const;
 

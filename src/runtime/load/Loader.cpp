@@ -1,5 +1,7 @@
 #include "runtime/load/Loader.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/Files.hpp"
@@ -196,6 +198,63 @@ void Loader::finishWhenWarm(Id id) {
 
 void Loader::lookAgain(Id id, void (Loader::*look)(Id)) {
     m_runtime.scheduler().callLater(POLL, *this, [this, id, look] { (this->*look)(id); });
+}
+
+namespace {
+using Sheets = std::map<std::string, std::shared_ptr<const SvgSheet>, std::less<>>;
+}
+
+struct Loader::Ahead {
+    std::vector<ShownDrawing> drawings;
+    std::future<Sheets> reading;
+    Sheets sheets;
+};
+
+Loader::Hold Loader::warmAhead(std::vector<ShownDrawing> drawings) {
+    auto ahead = std::make_shared<Ahead>();
+    std::vector<std::string> paths;
+    for (const ShownDrawing& shown : drawings) {
+        if (std::find(paths.begin(), paths.end(), shown.sheet) == paths.end()) {
+            paths.push_back(shown.sheet);
+        }
+    }
+    ahead->reading = m_thread.run([&sheets = m_sheets, paths = std::move(paths), drawings] {
+        Sheets read;
+        for (const std::string& path : paths) {
+            read.emplace(path, sheets.sheet(path));
+        }
+        // Measured here, as for a load, so that warming on the main thread only looks the ink up.
+        for (const ShownDrawing& shown : drawings) {
+            read.at(shown.sheet)->bounds(shown.id);
+        }
+        return read;
+    });
+    ahead->drawings = std::move(drawings);
+    warmWhenRead(ahead);
+    return ahead;
+}
+
+void Loader::warmWhenRead(const std::weak_ptr<Ahead>& weak) {
+    const auto ahead = weak.lock();
+    if (!ahead) {
+        return;
+    }
+    if (!isReady(ahead->reading, m_runtime.platform().clock().isVirtual())) {
+        m_runtime.scheduler().callLater(POLL, *this, [this, weak] { warmWhenRead(weak); });
+        return;
+    }
+    DrawingCache& cache = m_runtime.painter().cache();
+    try {
+        ahead->sheets = ahead->reading.get();
+        if (!cache.baseScaleKnown()) {
+            return;
+        }
+        for (const ShownDrawing& shown : ahead->drawings) {
+            cache.warm(ahead->sheets.at(shown.sheet), shown.id, cache.baseScale(), shown.color);
+        }
+    } catch (const std::exception&) {
+        // Their libraries checked them as they loaded; one that fails now fails where it is shown, as without warming.
+    }
 }
 
 void Loader::cancel(Id id) {

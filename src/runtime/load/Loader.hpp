@@ -51,6 +51,8 @@ class Loader final : public Object {
 public:
     using Id = std::uint64_t;
     using Done = std::function<void(const LoadResult&)>;
+    /// Keeps drawings warmed ahead wanted; see `warmAhead`.
+    using Hold = std::shared_ptr<const void>;
 
     static constexpr const char* LIBRARY_EXTENSION = ".clips";
 
@@ -64,6 +66,12 @@ public:
     /// Cancels it and takes its library out of its domain. A while later the heap's free pages are given back, once
     /// the screen built from it has gone too.
     void unload(Id id);
+
+    /// Rasterises ahead, on the warming thread, drawings of libraries already loaded, for a screen built from them
+    /// later: the cache may have let them go since their libraries loaded and warmed them. Their sheets are read on
+    /// the loading thread. While the hold is kept, the sheets stay parsed, so that an unload meanwhile neither drops
+    /// the drawings nor makes the screen parse its sheets again. Nothing is warmed before a frame has been painted.
+    Hold warmAhead(std::vector<ShownDrawing> drawings);
 
     ClassDomains& domains() { return m_domains; }
     SheetCache& sheets() { return m_sheets; }
@@ -103,6 +111,9 @@ private:
     /// Finishes the load once its drawings are ready, else looks again shortly.
     void finishWhenWarm(Id id);
     void lookAgain(Id id, void (Loader::*look)(Id));
+    struct Ahead;
+    /// Warms them once their sheets are read, else looks again shortly; nothing once the hold is gone.
+    void warmWhenRead(const std::weak_ptr<Ahead>& ahead);
 
     Runtime& m_runtime;
     ClassDomains m_domains;

@@ -83,6 +83,24 @@ TEST(LoaderWarming, UnloadingTheLastLibraryOfASheetLetsGoOfItsDrawings) {
     EXPECT_EQ(w.counters().entries, 2u);
 }
 
+TEST(LoaderWarming, AClipWarmedAheadIsShownWithoutRasterisingThroughAnUnloadWhileHeld) {
+    Warming w;
+    // Loaded before any frame, so that nothing was warmed with it.
+    auto library = w.load();
+    ASSERT_TRUE(library);
+    w.runtime.paint();
+    EXPECT_TRUE(library->drawingsOf("either").empty()) << "what it shows depends on its argument";
+    EXPECT_TRUE(library->drawingsOf("missing").empty());
+
+    const Loader::Hold hold = w.runtime.loader().warmAhead(library->drawingsOf("screen"));
+    w.runtime.loader().unload(w.id);
+    EXPECT_EQ(w.runtime.loader().sheets().size(), 1u) << "the hold keeps the sheet parsed";
+    w.runtime.stage().addChild(library->create("screen"));
+    w.runtime.paint();
+    EXPECT_EQ(w.counters().warmed, 2u);
+    EXPECT_EQ(w.counters().misses, 0u) << "the first frame found them all, at the screen's scale and colour";
+}
+
 TEST(LoaderWarming, UnloadsGiveTheHeapBackOnceTheirScreenHadTimeToGo) {
     Warming w;
     ASSERT_TRUE(w.load());

@@ -198,6 +198,7 @@ void CCtrlMJ::playGame() {
 }
 
 void CCtrlMJ::playExtro() {
+    dispatchEventWith(EventClient::PLAY_ENDED);
     auto& score = CScoreClient::getInstance();
     score.time = m_view->getTime();
     CSaveManager::getInstance().saveGameplay(m_gameplay, *m_ruleMJ);
