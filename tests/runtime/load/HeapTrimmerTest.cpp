@@ -50,6 +50,9 @@ TEST(HeapTrimmer, AsksThatWaitMakeOneTrimAndAnAskDuringATrimMakesAnother) {
 }
 
 TEST(HeapTrimmer, GivesBackThePagesOfHolesLeftBelowALiveBlock) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator holds freed blocks in quarantine, out of the heap's reach";
+#endif
     // Small blocks, below the size the allocator maps on their own; the last stays, so the heap cannot just shrink.
     constexpr std::size_t BLOCK = 4096;
     constexpr std::size_t COUNT = (64u << 20) / BLOCK;
