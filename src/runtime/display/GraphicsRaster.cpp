@@ -1,6 +1,8 @@
 #include "runtime/display/GraphicsRaster.hpp"
 
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "runtime/raster/VectorShape.hpp"
 
@@ -58,14 +60,49 @@ VectorShape shapeOf(const Graphics& graphics) {
     return shape;
 }
 
+/// Drawings by code are told apart by what they draw, not by whose they are.
+constexpr std::uint64_t GRAPHICS_SOURCE = std::uint64_t{1} << 63;
+
+template <class... Values>
+void append(std::string& key, Values... values) {
+    (key.append(reinterpret_cast<const char*>(&values), sizeof(values)), ...);
+}
+
+/// Every command, exactly: a dimmer or a panel drawn alike by two screens is rasterised once for both.
+std::string contentKey(const Graphics& graphics) {
+    std::string key;
+    for (const auto& part : graphics.parts()) {
+        const Graphics::Fill fill = part.fill.value_or(Graphics::Fill{0, -1});
+        const Graphics::Stroke stroke = part.stroke.value_or(Graphics::Stroke{-1, 0, -1});
+        append(key, char('p'), fill.color, fill.alpha, stroke.thickness, stroke.color, stroke.alpha);
+        for (const auto& segment : part.segments) {
+            append(key, static_cast<char>(segment.index()));
+            std::visit(
+                [&key](const auto& s) {
+                    using S = std::decay_t<decltype(s)>;
+                    if constexpr (std::is_same_v<S, Graphics::MoveTo> || std::is_same_v<S, Graphics::LineTo>) {
+                        append(key, s.to.x, s.to.y);
+                    } else if constexpr (std::is_same_v<S, Graphics::CurveTo>) {
+                        append(key, s.control.x, s.control.y, s.to.x, s.to.y);
+                    } else if constexpr (std::is_same_v<S, Graphics::RectPath>) {
+                        append(key, s.rect.x, s.rect.y, s.rect.width, s.rect.height, s.radius);
+                    } else {
+                        append(key, s.box.x, s.box.y, s.box.width, s.box.height);
+                    }
+                },
+                segment);
+        }
+    }
+    return key;
+}
+
 } // namespace
 
-std::optional<DrawingCache::Entry> rasteriseGraphics(const Graphics& graphics, std::uint64_t owner, DrawingCache& cache,
-                                                     double scale) {
+std::optional<DrawingCache::Entry> rasteriseGraphics(const Graphics& graphics, DrawingCache& cache, double scale) {
     if (graphics.empty()) {
         return std::nullopt;
     }
-    return cache.get(owner, std::to_string(graphics.version()), std::nullopt, scale,
+    return cache.get(GRAPHICS_SOURCE, contentKey(graphics), std::nullopt, scale,
                      [&graphics](double at) { return shapeOf(graphics).rasterise(at); });
 }
 

@@ -18,7 +18,7 @@ public:
 
     Rect localBounds() const override { return m_graphics.bounds(); }
     std::optional<DrawingCache::Entry> rasterise(DrawingCache& cache, double scale) const override {
-        return rasteriseGraphics(m_graphics, serial(), cache, scale);
+        return rasteriseGraphics(m_graphics, cache, scale);
     }
     bool hasInkAt(Point local) const override { return m_graphics.contains(local); }
 

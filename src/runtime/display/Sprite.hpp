@@ -41,7 +41,7 @@ public:
 
     Rect localBounds() const override;
     std::optional<DrawingCache::Entry> rasterise(DrawingCache& cache, double scale) const override {
-        return rasteriseGraphics(m_graphics, serial(), cache, scale);
+        return rasteriseGraphics(m_graphics, cache, scale);
     }
     bool hasInkAt(Point local) const override;
     std::shared_ptr<DisplayObject> hitTarget(Point inParent) override;

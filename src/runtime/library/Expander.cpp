@@ -8,6 +8,7 @@
 #include "runtime/library/Expression.hpp"
 #include "runtime/library/Repeat.hpp"
 #include "runtime/library/Schema.hpp"
+#include "runtime/library/StillShapes.hpp"
 #include "runtime/library/Syntax.hpp"
 
 namespace runtime::library {
@@ -166,6 +167,7 @@ ResolvedClip Expander::timeline(const pugi::xml_node& node, Env env, bool button
     }
     Body contents;
     body(node, env, contents);
+    mergeStillShapes(contents.children);
     clip.labels = line.labels;
     clip.children = std::move(contents.children);
     clip.mask = std::move(contents.mask);
@@ -455,6 +457,7 @@ ResolvedChild Expander::group(const pugi::xml_node& node, const Env& env) {
     }
     Body contents;
     body(node, inner, contents);
+    mergeStillShapes(contents.children);
     result.filters = std::move(contents.filters);
     result.content = Group{std::move(contents.children), std::move(contents.mask)};
     return result;

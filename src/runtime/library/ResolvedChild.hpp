@@ -49,6 +49,11 @@ struct Shape {
     double strokeWidth = 7;
 };
 
+/// Shapes that never move, drawn one over the other in order as a single shape.
+struct Shapes {
+    std::vector<Shape> parts;
+};
+
 /// A transparent rectangle: a touch area or a collision box.
 struct Box {
     double left = 0;
@@ -115,7 +120,7 @@ struct Filter {
     }
 };
 
-using Content = std::variant<Drawing, Instance, Group, Shape, Box, Text>;
+using Content = std::variant<Drawing, Instance, Group, Shape, Shapes, Box, Text>;
 
 /// Properties that a child's timeline writes; an absent one is left to the child's own value or to the game.
 struct Placement {

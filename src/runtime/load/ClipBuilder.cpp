@@ -1,5 +1,7 @@
 #include "runtime/load/ClipBuilder.hpp"
 
+#include <span>
+
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Shape.hpp"
 #include "runtime/display/SimpleButton.hpp"
@@ -85,11 +87,11 @@ TextStyle styleOf(const library::Text& text) {
     return style;
 }
 
-std::shared_ptr<DisplayObject> shapeOf(const library::Shape& shape) {
-    auto made = std::make_shared<Shape>();
-    Graphics& graphics = made->graphics();
+void draw(Graphics& graphics, const library::Shape& shape) {
     if (!shape.stroke.isNone()) {
         graphics.lineStyle(shape.strokeWidth, shape.stroke.rgb(), shape.stroke.alpha / 255.0);
+    } else {
+        graphics.lineStyle();
     }
     if (!shape.fill.isNone()) {
         graphics.beginFill(shape.fill.rgb(), shape.fill.alpha / 255.0);
@@ -102,6 +104,13 @@ std::shared_ptr<DisplayObject> shapeOf(const library::Shape& shape) {
         graphics.drawRect(shape.left, shape.top, shape.width, shape.height);
     }
     graphics.endFill();
+}
+
+std::shared_ptr<DisplayObject> shapeOf(std::span<const library::Shape> parts) {
+    auto made = std::make_shared<Shape>();
+    for (const library::Shape& part : parts) {
+        draw(made->graphics(), part);
+    }
     return made;
 }
 
@@ -206,7 +215,10 @@ std::shared_ptr<DisplayObject> ClipBuilder::content(const ResolvedChild& resolve
                               fill(*holder, group.children, group.mask, context);
                               return holder;
                           },
-                          [&](const library::Shape& shape) { return shapeOf(shape); },
+                          [&](const library::Shape& shape) {
+                              return shapeOf({&shape, 1});
+                          },
+                          [&](const library::Shapes& shapes) { return shapeOf(shapes.parts); },
                           [&](const library::Box& box) { return boxOf(box); },
                           [&](const library::Text& text) -> std::shared_ptr<DisplayObject> {
                               auto field = std::make_shared<TextField>();

@@ -15,8 +15,9 @@ constexpr double kStepsPerOctave = 4;
 constexpr double kStepTolerance = 1e-6;
 // A moving drawing is shrunk by at most an octave: more, and bilinear sampling skips pixels.
 constexpr int kStandInSteps = 4;
-// How far a step may have moved in one frame and still count as the same drawing zooming.
-constexpr int kMoveSteps = 4;
+// How far a step may have moved in one frame and still count as the same drawing zooming: two octaves, as a pop-in
+// grows from a fifth of its size.
+constexpr int kMoveSteps = 8;
 // Closer to its step than this, a drawing is copied from the step's bitmap already.
 constexpr double kExactTolerance = 1e-3;
 
@@ -96,8 +97,8 @@ DrawingCache::Entry DrawingCache::drawing(const std::shared_ptr<const SvgSheet>&
         // The step stays asked for, so that a zoom starting from here is told from a new drawing.
         Key stepKey = key;
         stepKey.exact = 0;
-        m_askedNow.insert(KeyHash{}(stepKey));
-        m_askedNow.insert(KeyHash{}(key));
+        m_askedNow[KeyHash{}(stepKey)] = scale;
+        m_askedNow[KeyHash{}(key)] = scale;
         ++m_counters.hits;
         return touch(found->second);
     }
@@ -108,7 +109,7 @@ DrawingCache::Entry DrawingCache::drawing(const std::shared_ptr<const SvgSheet>&
 std::optional<DrawingCache::Entry> DrawingCache::exactDrawing(const std::shared_ptr<const SvgSheet>& sheet, Key key,
                                                               double scale, std::optional<std::uint32_t> color) {
     const std::size_t hash = KeyHash{}(key);
-    m_askedNow.insert(hash);
+    m_askedNow[hash] = scale;
     // A drawing that zooms asks for a new scale on every frame: only one asked at the same scale twice running is
     // worth it.
     if (!m_askedBefore.contains(hash) || m_warming.contains(key)) {
@@ -203,13 +204,16 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
     }
     Key key = keyOf(source, id, color, step(scale));
     const KeyHash hash;
-    m_askedNow.insert(hash(key));
+    const auto before = m_askedBefore.find(hash(key));
+    m_askedNow[hash(key)] = scale;
     if (const auto found = m_index.find(key); found != m_index.end()) {
         ++m_counters.hits;
         return touch(found->second);
     }
-    if (!m_askedBefore.empty() && !m_askedBefore.contains(hash(key)) && stepBefore(key)) {
-        key.step = movingStep(key);
+    // Above its natural size and still moving within its step: a pop-in overshooting, or coming back.
+    const bool overshooting = before != m_askedBefore.end() && before->second != scale && key.step > 0;
+    if ((before == m_askedBefore.end() && !m_askedBefore.empty() && stepBefore(key)) || overshooting) {
+        key.step = overshooting ? overshootStep(key) : movingStep(key);
         if (const auto found = m_index.find(key); found != m_index.end()) {
             ++m_counters.standIns;
             return touch(found->second);
@@ -250,9 +254,22 @@ int DrawingCache::movingStep(const Key& key) const {
             return larger.step;
         }
     }
-    // Growing: ahead, but not past the natural size, where it is likely to come to rest.
     const std::optional<int> before = stepBefore(key);
-    return before && *before < key.step ? std::max(key.step, std::min(key.step + kStandInSteps, 0)) : key.step;
+    if (!before || *before >= key.step) {
+        return key.step;
+    }
+    // Growing: up to an octave ahead, but not past the natural size, where a pop-in comes to rest.
+    if (key.step < 0) {
+        return std::min(key.step + kStandInSteps, 0);
+    }
+    return key.step > 0 ? overshootStep(key) : key.step;
+}
+
+int DrawingCache::overshootStep(const Key& key) const {
+    // Past its natural size, as a pop-in overshoots: the step just below, a little enlarged while it moves.
+    Key below = key;
+    below.step = key.step - 1;
+    return m_index.contains(below) ? below.step : key.step;
 }
 
 void DrawingCache::keep(Key key, Entry entry) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "runtime/raster/DrawingWarmer.hpp"
 #include "runtime/raster/RasterDrawing.hpp"
@@ -20,13 +19,14 @@ class SvgSheet;
 /// Rasterised drawings, kept within a memory bound, least recently used first out.
 ///
 /// Scales are rounded up to steps of a quarter octave (base × 2^(k/4), about 19% apart), so a zoom rasterises at
-/// most once a step and the compositor shrinks the bitmap by the remaining factor, never enlarging it. The base is the
-/// screen's scale, so that whatever is shown at its natural size is rasterised exactly and copied at whole pixels.
+/// most once a step and the compositor shrinks the bitmap by the remaining factor. The base is the screen's scale, so
+/// that whatever is shown at its natural size is rasterised exactly and copied at whole pixels.
 ///
 /// Given frames (`nextFrame`), a drawing whose step moved since the last frame is in the middle of a zoom: it is
-/// shown from a kept bitmap up to an octave larger rather than rasterised again, and one that grows is rasterised up
-/// to an octave ahead, no larger than its natural size, so that a pop-in costs two or three rasterisations rather
-/// than one a step. Once it holds still for a frame it is rasterised at its own step again.
+/// shown from a kept bitmap up to an octave larger rather than rasterised again; one that grows is rasterised up to an
+/// octave ahead, no larger than its natural size, and shown from that a step enlarged as it overshoots, so that a
+/// pop-in costs one or two rasterisations on its way rather than one a step. Once it holds still for a frame it is
+/// rasterised at its own step again.
 ///
 /// A sheet's drawing shown upright that holds still at a scale between steps is also rasterised at that very scale,
 /// on the warming thread, and shown from that bitmap once it is done: it is then copied at whole pixels rather than
@@ -129,6 +129,8 @@ private:
                                       std::optional<std::uint32_t> color);
     /// The step a moving drawing at `key` is drawn from: a kept larger one, or the step to rasterise at.
     int movingStep(const Key& key) const;
+    /// The step a drawing that grows past its natural size is drawn from: the one below if kept, else its own.
+    int overshootStep(const Key& key) const;
     /// The step asked for at the last frame nearest to `key`'s, if any.
     std::optional<int> stepBefore(Key key) const;
     void keep(Key key, Entry entry);
@@ -158,9 +160,9 @@ private:
     Counters m_counters;
     std::unordered_map<Key, Warming, KeyHash> m_warming;
     std::size_t m_warmingBytes = 0;
-    /// Hashes of the keys asked for in this frame and in the last one.
-    std::unordered_set<std::size_t> m_askedNow;
-    std::unordered_set<std::size_t> m_askedBefore;
+    /// Hashes of the keys asked for in this frame and in the last one, with the scale last asked.
+    std::unordered_map<std::size_t, double> m_askedNow;
+    std::unordered_map<std::size_t, double> m_askedBefore;
     bool m_upright = false;
     /// Started on the first warming.
     std::unique_ptr<DrawingWarmer> m_warmer;

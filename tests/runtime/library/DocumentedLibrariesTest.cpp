@@ -144,8 +144,11 @@ TEST(DocumentedLibraries, TheSharedWidgets) {
 
     const auto panel = widgets.expand("panel", {{"width", "600"}, {"height", "300"}, {"look", "plum"}});
     const auto& inner = clipOf(panel->children[0]);
-    EXPECT_EQ(std::get<Shape>(inner.children[2].content).fill, Color::parse("#5C3A75"));
-    EXPECT_EQ(std::get<Shape>(inner.children[2].content).left, -300 + 3.5);
+    ASSERT_EQ(inner.children.size(), 1u) << "a panel's four still rectangles are drawn as one shape";
+    const auto& body = std::get<Shapes>(inner.children[0].content).parts;
+    ASSERT_EQ(body.size(), 4u);
+    EXPECT_EQ(body[2].fill, Color::parse("#5C3A75"));
+    EXPECT_EQ(body[2].left, -300 + 3.5);
 
     const auto pop = widgets.expand("pop_in", {{"what", "star_switch"}, {"delay", "6"}});
     EXPECT_EQ(pop->frames, 18);

@@ -131,7 +131,7 @@ TEST(Expansion, ShapesTextsFiltersAndMasks) {
     ClipLibrary lib = library(R"(
 <clip name="parts">
   <rect width="100" height="40"/>
-  <ellipse width="80" height="60" fill="none" stroke="#3A1F47" strokeWidth="3"/>
+  <ellipse name="ring" width="80" height="60" fill="none" stroke="#3A1F47" strokeWidth="3"/>
   <rect left="-5" top="-6" width="10" height="12" radius="4" fill="#ff000080" tint="#fff"><glow/><shadow alpha="1" distance="9"/></rect>
   <text width="300" height="50" color="#FFF8EC">
     Score: {2 * 21}
@@ -181,6 +181,36 @@ TEST(Expansion, ShapesTextsFiltersAndMasks) {
     EXPECT_EQ(spot.filters.size(), 1u) << "filters of a clip on the spot act on that child";
     EXPECT_EQ(parts->frames, 3) << "the group's keys count, the spot clip's own four frames do not";
     EXPECT_TRUE(as<Instance>(parts->children[6]).clip->button);
+}
+
+TEST(Expansion, StillShapesInARowAreDrawnAsOne) {
+    ClipLibrary lib = library(R"(
+<clip name="panel" frames="4">
+  <rect width="100" height="40" x="3" y="4"/>
+  <rect width="90" height="30" fill="#ff0000" alpha="0.5"/>
+  <ellipse width="10" height="10" stroke="#0000ff" fill="none"/>
+  <rect width="5" height="5" x="1:0 4:10"/>
+  <rect width="6" height="6"/>
+  <rect width="7" height="7" fill="#00ff00" stroke="#0000ff" alpha="0.5"/>
+  <rect width="8" height="8"/>
+  <rect name="named" width="9" height="9"/>
+  <group><rect width="1" height="1" on="2-3"/><rect width="2" height="2" rotation="45"/><rect width="3" height="3"/></group>
+  <group><rect width="1" height="1"/><rect width="2" height="2"/></group>
+</clip>)");
+    const auto panel = lib.expand("panel");
+    ASSERT_EQ(panel->children.size(), 8u);
+    const auto& joined = as<Shapes>(panel->children[0]).parts;
+    ASSERT_EQ(joined.size(), 3u) << "what moves ends the run";
+    EXPECT_EQ(std::make_pair(joined[0].left, joined[0].top), std::make_pair(3.0, 4.0)) << "its place is taken in";
+    EXPECT_EQ(joined[1].fill, (Color{255, 0, 0, 128})) << "so is the opacity of a shape with one paint";
+    EXPECT_EQ(joined[2].kind, Shape::Kind::Ellipse);
+    EXPECT_TRUE(panel->children[1].placement.x->animated);
+    EXPECT_EQ(as<Shape>(panel->children[2]).width, 6) << "a shape alone stays as it is";
+    EXPECT_EQ(panel->children[3].placement.alpha->valueAt(1), 0.5) << "a stroke and a fill fade together";
+    EXPECT_EQ(as<Shape>(panel->children[4]).width, 8);
+    EXPECT_EQ(panel->children[5].name, "named");
+    EXPECT_EQ(as<Group>(panel->children[6]).children.size(), 3u) << "one comes and goes, one is turned";
+    EXPECT_EQ(as<Shapes>(as<Group>(panel->children[7]).children[0]).parts.size(), 2u) << "groups too";
 }
 
 TEST(Expansion, DescriptionsAndDrawingQuestionsAreShared) {

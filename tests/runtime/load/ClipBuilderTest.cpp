@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/library/Libraries.hpp"
@@ -45,6 +48,39 @@ TEST_F(ClipBuilderTest, MasksOfClipsAndGroupsFollowTheTimelineAndClip) {
     picture = runtime.painter().render(*grouped, Matrix{}, 200, 200);
     EXPECT_EQ(picture.pixel(50, 100), 0u);
     EXPECT_EQ(picture.pixel(150, 100), 0xFF0000FFu);
+}
+
+TEST_F(ClipBuilderTest, StillShapesDrawnAsOneLookAsTheyDoEachByItself) {
+    // Named, they are kept apart; the same shapes unnamed are joined into one.
+    const auto shapes = [](bool named) {
+        const auto name = [&](const char* n) { return named ? fmt::format(" name=\"{}\"", n) : std::string(); };
+        return fmt::format(R"(<clip name="panel">
+          <rect{} left="10" top="19" width="160" height="100" radius="20" fill="#3A1F47" stroke="#3A1F47"/>
+          <rect{} left="10" top="10" width="160" height="100" radius="20" fill="#FFA552" stroke="#3A1F47"/>
+          <ellipse{} x="90" y="60" width="60" height="40" fill="none" stroke="#FFFFFF" strokeWidth="5"/>
+          <rect{} x="30" y="20" width="40" height="6" fill="#FFFFFF" alpha="0.5"/>
+        </clip>)",
+                           name("a"), name("b"), name("c"), name("d"));
+    };
+    const auto apart = build(shapes(true), "panel");
+    const auto joined = build(shapes(false), "panel");
+    ASSERT_EQ(std::static_pointer_cast<MovieClip>(apart)->numChildren(), 4);
+    ASSERT_EQ(std::static_pointer_cast<MovieClip>(joined)->numChildren(), 1);
+    const Image one = runtime.painter().render(*apart, Matrix{}, 180, 130);
+    const Image other = runtime.painter().render(*joined, Matrix{}, 180, 130);
+    int differ = 0;
+    for (int y = 0; y < 130; ++y) {
+        for (int x = 0; x < 180; ++x) {
+            const std::uint32_t a = one.pixel(x, y);
+            const std::uint32_t b = other.pixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                differ += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 2;
+            }
+        }
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(other.pixel(100, 23), one.pixel(100, 23)) << "the gloss over the body";
+    EXPECT_EQ(other.pixel(90, 60 + 20), 0xFFFFFFFFu) << "the ring's stroke, unfilled";
 }
 
 TEST_F(ClipBuilderTest, APhaseStartsAClipAndAllInsideItThatManyFramesIn) {

@@ -97,6 +97,22 @@ TEST_F(PainterTest, MovingOneSmallObjectRepaintsOnlyAroundItsOldAndNewPlaces) {
     EXPECT_EQ(pixels.pixel(350, 160), BLUE) << "the other square is untouched";
 }
 
+TEST_F(PainterTest, ObjectsThatDrawTheSameShareOnePictureAndADrawingChangedIsRedrawn) {
+    const auto misses = [&] { return painter.cache().counters().misses; };
+    const auto before = misses();
+    auto twin = square(RED, 100, 20);
+    paint();
+    EXPECT_EQ(misses(), before) << "drawn like the left square: its picture is taken";
+    EXPECT_EQ(pixels.pixel(110, 30), RED);
+    twin->graphics().clear();
+    twin->graphics().beginFill(0x00FF00);
+    twin->graphics().drawRect(0, 0, 20, 20);
+    paint();
+    EXPECT_EQ(misses(), before + 1);
+    EXPECT_EQ(pixels.pixel(110, 30), 0xFF00FF00u);
+    EXPECT_EQ(pixels.pixel(30, 30), RED) << "the left square keeps its own";
+}
+
 TEST_F(PainterTest, TwoObjectsMovingApartRepaintTwoSmallRegionsNotOneLargeOne) {
     left->setX(25);
     right->setX(335);

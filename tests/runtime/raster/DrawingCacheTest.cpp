@@ -58,15 +58,19 @@ TEST(DrawingCache, AZoomIsShownFromLargerStepsUntilItHoldsStill) {
     EXPECT_DOUBLE_EQ(frame(0.4).scale, std::pow(2, -1 / 4.0)) << "growing: an octave ahead";
     EXPECT_DOUBLE_EQ(frame(0.6).scale, std::pow(2, -1 / 4.0)) << "shown from the step kept ahead";
     EXPECT_DOUBLE_EQ(frame(1).scale, 1) << "ahead no further than the natural size";
-    EXPECT_DOUBLE_EQ(frame(1.1).scale, std::pow(2, 1 / 4.0)) << "an overshoot is its own step";
+    EXPECT_DOUBLE_EQ(frame(1.1).scale, 1) << "an overshoot, from the natural size a little enlarged";
+    EXPECT_DOUBLE_EQ(frame(1.15).scale, 1) << "still moving within the step above";
     EXPECT_DOUBLE_EQ(frame(1).scale, 1);
-    EXPECT_EQ(cache.counters().misses, 4u);
-    EXPECT_EQ(cache.counters().standIns, 1u);
+    EXPECT_EQ(cache.counters().misses, 3u);
+    EXPECT_EQ(cache.counters().standIns, 3u);
 
     EXPECT_DOUBLE_EQ(frame(0.6).scale, std::pow(2, -1 / 4.0)) << "shrinking, from the nearest larger step";
     EXPECT_DOUBLE_EQ(frame(0.6).scale, std::pow(2, -2 / 4.0)) << "held still, at its own step";
     EXPECT_DOUBLE_EQ(frame(0.1).scale, std::pow(2, -13 / 4.0))
         << "a jump farther than a zoom moves in a frame is exact";
+    EXPECT_DOUBLE_EQ(frame(0.25).scale, std::pow(2, -6 / 4.0)) << "five steps in a frame are still a zoom";
+    frame(1.1);
+    EXPECT_DOUBLE_EQ(frame(1.1).scale, std::pow(2, 1 / 4.0)) << "an overshoot that holds still, at its own step";
     EXPECT_EQ(cache.counters().misses, 6u);
 }
 
