@@ -37,6 +37,13 @@
 namespace bench {
 namespace {
 
+/// A rule's kind as the figures name it: "alarm clock" for alarm_clock_3.
+std::string kindOf(const std::string& rule) {
+    std::string kind = rule.substr(0, rule.find_last_of('_'));
+    std::replace(kind.begin(), kind.end(), '_', ' ');
+    return kind;
+}
+
 /// Milliseconds of processor time this thread has used. On the virtual clock a load waits, blocked, for the drawings
 /// that the warming thread rasterises for it, which on a device runs beside the frames; so the main thread's own
 /// time is what a frame costs, and the warming shows in no frame.
@@ -281,8 +288,8 @@ void GameWalk::playDay(int day) {
         }
         played = current;
         const std::string& rule = current->idMJ();
-        m_kind = rule.substr(0, rule.find_last_of('_'));
-        if (m_kind == "alarm_clock") {
+        m_kind = kindOf(rule);
+        if (m_kind == "alarm clock") {
             playAlarmClock();
         } else if (m_kind == "mission") {
             playMission(rule);
@@ -327,6 +334,7 @@ void GameWalk::pokeThrough() {
                 runFor(PANEL_SETTLES);
                 tapAt(middle());
                 m_phase = "play";
+                m_phaseOf = controller.get();
             } else if (view && view->isRunning()) {
                 poke(turn++);
             } else if (m_phase == "play") {
@@ -366,6 +374,7 @@ void GameWalk::playAlarmClock() {
     tapAt(middle());
     runUntil([&] { return !shown("start_panel"); }, "the alarm clock's panel to go");
     m_phase = "play";
+    m_phaseOf = game()->day()->currentMJ().get();
     const auto dial = std::dynamic_pointer_cast<runtime::MovieClip>(waitFor("alarm_clock_anime"));
     const Finger finger = press("alarm_clock_anime");
     runUntil([&] { return dial->currentLabel().starts_with("zone_cool"); }, "the needle in the best zone");
@@ -391,6 +400,7 @@ void GameWalk::playMission(const std::string& ruleId) {
     tapAt(middle());
     runUntil([&] { return !shown("start_panel"); }, "the mission's panel to go");
     m_phase = "play";
+    m_phaseOf = game()->day()->currentMJ().get();
 
     pugi::xml_document rules;
     if (!rules.load_string(m_world.platform.files().readAsset("MJ/mission/rules.xml").c_str())) {
@@ -442,6 +452,7 @@ void GameWalk::holdGoodItems(const std::string& circlePrefix, int circles, const
 
 void GameWalk::leaveDay() {
     m_kind.clear();
+    m_phaseOf = nullptr;
     waitFor("ending_buttons/bt_next");
     runFor(PANEL_SETTLES);
     tap("ending_buttons/bt_next");
@@ -599,19 +610,26 @@ std::string GameWalk::screenNow() {
         if (shown("SOLEIL_LEVER")) {
             return "sunrise";
         }
-        if (m_kind.empty()) {
+        std::string kind = m_kind;
+        std::string phase = m_phase;
+        // The next game's first frames come before the walk turns to it.
+        if (const auto next = current->day()->currentMJ(); next && m_phaseOf && next.get() != m_phaseOf) {
+            kind = kindOf(next->idMJ());
+            phase = "intro";
+        }
+        if (kind.empty()) {
             return "day";
         }
         if (shownOfType<client::CGaugeScore>()) {
-            return m_kind + ": score gauge";
+            return kind + ": score gauge";
         }
         if (shown("start_panel")) {
-            return m_kind + ": instruction panel";
+            return kind + ": instruction panel";
         }
         if (shown("warning_anim")) {
-            return m_kind + ": warning";
+            return kind + ": warning";
         }
-        return m_kind + ": " + m_phase;
+        return kind + ": " + phase;
     }
     if (current && current->menuDays() && current->menuDays()->parent()) {
         return "agenda";

@@ -155,6 +155,8 @@ private:
     /// The mini-game being played and how far into it, for the frames that no overlay names.
     std::string m_kind;
     std::string m_phase;
+    /// The game that `m_phase` tells of.
+    const void* m_phaseOf = nullptr;
     /// The overlay of the main menu being looked at, for the frames outside a day.
     std::string m_overlay;
     std::vector<int> m_days;

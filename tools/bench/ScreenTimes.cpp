@@ -7,16 +7,21 @@
 namespace bench {
 
 void ScreenTimes::add(const std::string& screen, const Frame& frame) {
-    if (m_arrivals.empty() || m_arrivals.back().screen != screen) {
+    const bool arrival = m_arrivals.empty() || m_arrivals.back().screen != screen;
+    if (arrival) {
         m_arrivals.push_back({screen, frame});
     }
     auto found =
         std::find_if(m_screens.begin(), m_screens.end(), [&](const Screen& each) { return each.name == screen; });
     if (found == m_screens.end()) {
-        m_screens.push_back({screen, {}, frame.milliseconds, frame.before, frame.milliseconds, frame.at, frame.before});
+        m_screens.push_back(
+            {screen, {}, {}, frame.milliseconds, frame.before, frame.milliseconds, frame.at, frame.before});
         found = m_screens.end() - 1;
     }
     found->times.add(frame.milliseconds);
+    if (!arrival) {
+        found->settled.add(frame.milliseconds);
+    }
     found->painted += frame.painted;
     if (frame.milliseconds > found->slowest) {
         found->slowest = frame.milliseconds;
@@ -26,11 +31,12 @@ void ScreenTimes::add(const std::string& screen, const Frame& frame) {
 }
 
 void ScreenTimes::print() const {
+    fmt::print("p99 is of the frames after the one that brought the screen, whose bound is the new screens' line.\n");
     fmt::print("{:34} {:>6} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>8}\n", "screen", "frames", "median", "p99",
                "worst", "(before)", "first", "(before)", "worst at", "painted");
     for (const Screen& screen : m_screens) {
         fmt::print("{:34} {:6} {:6.2f} ms {:6.2f} ms {:6.2f} ms {:6.2f} ms {:6.2f} ms {:6.2f} ms {:7.0f} ms {:7.1f}%\n",
-                   screen.name, screen.times.size(), screen.times.median(), screen.times.percentile(0.99),
+                   screen.name, screen.times.size(), screen.times.median(), screen.settled.percentile(0.99),
                    screen.times.worst(), screen.slowestBefore, screen.first, screen.firstBefore, screen.slowestAt,
                    100 * screen.painted / double(screen.times.size()));
     }

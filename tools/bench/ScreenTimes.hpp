@@ -13,6 +13,9 @@ public:
     struct Screen {
         std::string name;
         FrameTimes times;
+        /// The frames that did not bring it: the ones the 99th percentile is of, since arrivals have a bound of their
+        /// own (printArrivals).
+        FrameTimes settled;
         /// The frame that brought the screen: it carries what showing it first costs.
         double first = 0;
         /// Of the first frame, what the loop did before the frame itself: finished loads, timers, touches.
@@ -45,8 +48,8 @@ public:
     void add(const std::string& screen, const Frame& frame);
     const std::vector<Screen>& screens() const { return m_screens; }
     const std::vector<Arrival>& arrivals() const { return m_arrivals; }
-    /// One line a screen: frames, median, 99th, worst, the first frame, when the worst came and the
-    /// share of the canvas painted in a frame on average.
+    /// One line a screen: frames, median, 99th of the frames after an arrival, worst, the first frame, when the
+    /// worst came and the share of the canvas painted in a frame on average.
     void print() const;
     /// The frames that brought a screen: how many, their median and worst, and the slowest few.
     void printArrivals() const;
