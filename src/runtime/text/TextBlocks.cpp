@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/text/Dilation.hpp"
+#include "runtime/text/Handle.hpp"
+
 namespace runtime {
 namespace {
 
@@ -219,22 +222,50 @@ const TextBlock& TextBlocks::blockAtY(double y) const {
 
 void TextBlocks::draw(cairo_t* cairo, const TextStyle& style) const {
     if (style.outlineWidth > 0) {
-        for (const TextBlock& block : m_blocks) {
-            cairo_move_to(cairo, block.origin.x, block.origin.y);
-            pango_cairo_layout_path(cairo, block.layout.get());
-        }
-        setSourceRgb(cairo, style.outlineColor);
-        // The fill covers the inner half of the stroke.
-        cairo_set_line_width(cairo, 2 * style.outlineWidth * m_factor);
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cairo);
+        drawOutline(cairo, style);
     }
     setSourceRgb(cairo, style.color);
     for (const TextBlock& block : m_blocks) {
         cairo_move_to(cairo, block.origin.x, block.origin.y);
         pango_cairo_show_layout(cairo, block.layout.get());
     }
+}
+
+void TextBlocks::drawOutline(cairo_t* cairo, const TextStyle& style) const {
+    // The glyphs' coverage grown by the outline's width, in the target's pixels: the fill covers the inner half of
+    // what a stroke twice as wide would draw, so only the growth shows.
+    cairo_surface_t* target = cairo_get_target(cairo);
+    const int width = cairo_image_surface_get_width(target);
+    const int height = cairo_image_surface_get_height(target);
+    const Handle<cairo_surface_t, cairo_surface_destroy> glyphs(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+    const Handle<cairo_surface_t, cairo_surface_destroy> grown(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+    {
+        const Handle<cairo_t, cairo_destroy> mask(cairo_create(glyphs.get()));
+        cairo_matrix_t toTarget;
+        cairo_get_matrix(cairo, &toTarget);
+        cairo_set_matrix(mask.get(), &toTarget);
+        for (const TextBlock& block : m_blocks) {
+            cairo_move_to(mask.get(), block.origin.x, block.origin.y);
+            pango_cairo_show_layout(mask.get(), block.layout.get());
+        }
+    }
+    cairo_surface_flush(glyphs.get());
+    double dx = style.outlineWidth * m_factor;
+    double dy = 0;
+    cairo_user_to_device_distance(cairo, &dx, &dy);
+    const auto view = [](cairo_surface_t* surface) {
+        return CoverageView{cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                            cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface)};
+    };
+    dilate(view(glyphs.get()), view(grown.get()), std::hypot(dx, dy));
+    cairo_surface_mark_dirty(grown.get());
+    cairo_save(cairo);
+    cairo_identity_matrix(cairo);
+    setSourceRgb(cairo, style.outlineColor);
+    cairo_mask_surface(cairo, grown.get(), 0, 0);
+    cairo_restore(cairo);
 }
 
 } // namespace runtime

@@ -44,10 +44,11 @@ public:
     /// The block at a height, or the nearest.
     const TextBlock& blockAtY(double y) const;
 
-    /// Strokes the outline, if any, then fills, in field units.
+    /// Draws the outline, if any, then fills, in field units, onto an image surface.
     void draw(cairo_t* cairo, const TextStyle& style) const;
 
 private:
+    void drawOutline(cairo_t* cairo, const TextStyle& style) const;
     void addBlock(const StyledText& text, const TextStyle& style, std::size_t begin, std::size_t end, TextAlign align);
     void place(const TextStyle& style, Rect box);
 
