@@ -106,4 +106,10 @@ std::optional<DrawingCache::Entry> rasteriseGraphics(const Graphics& graphics, D
                      [&graphics](double at) { return shapeOf(graphics).rasterise(at); });
 }
 
+DrawingWarmer::Result warmGraphics(const Graphics& graphics, DrawingCache& cache, double scale) {
+    // The shape is made here, so that the warming thread draws from data of its own.
+    return cache.warm(GRAPHICS_SOURCE, contentKey(graphics), scale, graphics.bounds(),
+                      [shape = shapeOf(graphics)](double at) { return shape.rasterise(at); });
+}
+
 } // namespace runtime

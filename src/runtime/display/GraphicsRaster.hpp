@@ -10,5 +10,7 @@ namespace runtime {
 /// What a drawing by code looks like at a scale, through the cache; nothing when it has no ink. Two objects that
 /// draw the same share the picture.
 std::optional<DrawingCache::Entry> rasteriseGraphics(const Graphics& graphics, DrawingCache& cache, double scale);
+/// Starts drawing it at a scale on the warming thread, so that whatever draws alike finds it ready.
+DrawingWarmer::Result warmGraphics(const Graphics& graphics, DrawingCache& cache, double scale);
 
 } // namespace runtime

@@ -47,11 +47,15 @@ struct Shape {
     Color fill;
     Color stroke{0, 0, 0, 0};
     double strokeWidth = 7;
+
+    bool operator==(const Shape&) const = default;
 };
 
 /// Shapes that never move, drawn one over the other in order as a single shape.
 struct Shapes {
     std::vector<Shape> parts;
+
+    bool operator==(const Shapes&) const = default;
 };
 
 /// A transparent rectangle: a touch area or a collision box.

@@ -8,6 +8,7 @@
 #include "runtime/display/SvgDrawing.hpp"
 #include "runtime/display/TextField.hpp"
 #include "runtime/load/LibraryTimeline.hpp"
+#include "runtime/load/ShapeGraphics.hpp"
 #include "runtime/raster/Filters.hpp"
 
 namespace runtime {
@@ -87,30 +88,9 @@ TextStyle styleOf(const library::Text& text) {
     return style;
 }
 
-void draw(Graphics& graphics, const library::Shape& shape) {
-    if (!shape.stroke.isNone()) {
-        graphics.lineStyle(shape.strokeWidth, shape.stroke.rgb(), shape.stroke.alpha / 255.0);
-    } else {
-        graphics.lineStyle();
-    }
-    if (!shape.fill.isNone()) {
-        graphics.beginFill(shape.fill.rgb(), shape.fill.alpha / 255.0);
-    }
-    if (shape.kind == library::Shape::Kind::Ellipse) {
-        graphics.drawEllipse(shape.left, shape.top, shape.width, shape.height);
-    } else if (shape.radius > 0) {
-        graphics.drawRoundRect(shape.left, shape.top, shape.width, shape.height, 2 * shape.radius);
-    } else {
-        graphics.drawRect(shape.left, shape.top, shape.width, shape.height);
-    }
-    graphics.endFill();
-}
-
 std::shared_ptr<DisplayObject> shapeOf(std::span<const library::Shape> parts) {
     auto made = std::make_shared<Shape>();
-    for (const library::Shape& part : parts) {
-        draw(made->graphics(), part);
-    }
+    made->graphics() = graphicsOf(parts);
     return made;
 }
 

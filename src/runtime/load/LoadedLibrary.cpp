@@ -5,7 +5,11 @@
 namespace runtime {
 
 LoadedLibrary::LoadedLibrary(std::string path, library::ClipLibrary library, SheetCache& sheets)
-    : m_path(std::move(path)), m_library(std::move(library)), m_builder(sheets), m_drawings(shown()) {}
+    : m_path(std::move(path)), m_library(std::move(library)), m_builder(sheets) {
+    const auto clips = shownClips();
+    m_drawings = shownDrawings(clips);
+    m_shapes = shownShapes(clips);
+}
 
 std::shared_ptr<DisplayObject> LoadedLibrary::create(std::string_view name, const library::Arguments& arguments) {
     if (!m_library.isExported(name)) {
@@ -16,7 +20,7 @@ std::shared_ptr<DisplayObject> LoadedLibrary::create(std::string_view name, cons
     return made;
 }
 
-std::vector<ShownDrawing> LoadedLibrary::shown() {
+std::vector<std::shared_ptr<const library::ResolvedClip>> LoadedLibrary::shownClips() {
     std::vector<std::shared_ptr<const library::ResolvedClip>> clips{m_library.root()};
     for (const auto& name : m_library.exportedNames()) {
         try {
@@ -25,7 +29,7 @@ std::vector<ShownDrawing> LoadedLibrary::shown() {
             // It needs arguments, and what it shows depends on them.
         }
     }
-    return shownDrawings(clips);
+    return clips;
 }
 
 std::vector<ShownDrawing> LoadedLibrary::drawingsOf(std::string_view name) {

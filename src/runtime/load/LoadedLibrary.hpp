@@ -27,18 +27,22 @@ public:
     std::shared_ptr<DisplayObject> content();
     /// What its root and every clip that needs no argument show: what a screen built from it will draw.
     const std::vector<ShownDrawing>& drawings() const { return m_drawings; }
+    /// The shapes that the same clips draw.
+    const std::vector<library::Shapes>& shapes() const { return m_shapes; }
     /// What one clip shows; nothing when the library has no such clip or it needs arguments.
     std::vector<ShownDrawing> drawingsOf(std::string_view name);
     /// The file of a sound, relative to the assets.
     std::optional<std::string> soundFile(std::string_view name) const;
 
 private:
-    std::vector<ShownDrawing> shown();
+    /// Its root and every clip that needs no argument.
+    std::vector<std::shared_ptr<const library::ResolvedClip>> shownClips();
 
     std::string m_path;
     library::ClipLibrary m_library;
     ClipBuilder m_builder;
     std::vector<ShownDrawing> m_drawings;
+    std::vector<library::Shapes> m_shapes;
     std::shared_ptr<DisplayObject> m_content;
 };
 

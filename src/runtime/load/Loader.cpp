@@ -6,6 +6,8 @@
 
 #include "platform/Files.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/display/GraphicsRaster.hpp"
+#include "runtime/load/ShapeGraphics.hpp"
 #include "runtime/paint/Painter.hpp"
 
 namespace runtime {
@@ -164,11 +166,16 @@ bool Loader::warm(Pending& pending, LoadedLibrary& library) {
         return false;
     }
     try {
-        for (const ShownDrawing& shown : library.drawings()) {
-            auto warming = cache.warm(m_sheets.sheet(shown.sheet), shown.id, cache.baseScale(), shown.color);
+        const auto wait = [&pending](DrawingWarmer::Result warming) {
             if (warming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
                 pending.warming.push_back(std::move(warming));
             }
+        };
+        for (const ShownDrawing& shown : library.drawings()) {
+            wait(cache.warm(m_sheets.sheet(shown.sheet), shown.id, cache.baseScale(), shown.color));
+        }
+        for (const library::Shapes& shapes : library.shapes()) {
+            wait(warmGraphics(graphicsOf(shapes.parts), cache, cache.baseScale()));
         }
     } catch (const std::exception&) {
         // The library checked its drawings as it loaded; one that fails now fails where it is shown, as without

@@ -18,6 +18,7 @@ public:
     }
 
     std::vector<ShownDrawing> take() { return std::move(m_found); }
+    std::vector<library::Shapes> takeShapes() { return std::move(m_shapes); }
 
 private:
     void children(const std::vector<library::ResolvedChild>& all, const library::ResolvedChild* mask,
@@ -45,23 +46,42 @@ private:
             }
         } else if (const auto* group = std::get_if<library::Group>(&resolved.content)) {
             children(group->children, group->mask.get(), color);
+        } else if (const auto* shape = std::get_if<library::Shape>(&resolved.content)) {
+            addShapes(library::Shapes{{*shape}});
+        } else if (const auto* shapes = std::get_if<library::Shapes>(&resolved.content)) {
+            addShapes(*shapes);
+        }
+    }
+
+    void addShapes(library::Shapes shapes) {
+        if (std::find(m_shapes.begin(), m_shapes.end(), shapes) == m_shapes.end()) {
+            m_shapes.push_back(std::move(shapes));
         }
     }
 
     std::set<std::pair<const library::ResolvedClip*, std::optional<std::uint32_t>>> m_seen;
     std::vector<ShownDrawing> m_found;
+    std::vector<library::Shapes> m_shapes;
 };
 
-} // namespace
-
-std::vector<ShownDrawing> shownDrawings(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips) {
+Walk walked(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips) {
     Walk walk;
     for (const auto& clip : clips) {
         if (clip) {
             walk.clip(*clip, std::nullopt);
         }
     }
-    return walk.take();
+    return walk;
+}
+
+} // namespace
+
+std::vector<ShownDrawing> shownDrawings(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips) {
+    return walked(clips).take();
+}
+
+std::vector<library::Shapes> shownShapes(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips) {
+    return walked(clips).takeShapes();
 }
 
 } // namespace runtime

@@ -20,5 +20,7 @@ struct ShownDrawing {
 /// Every drawing that the clips show, on any frame, through their children, groups, masks and the clips they use;
 /// each once, in the order first met.
 std::vector<ShownDrawing> shownDrawings(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips);
+/// The same for the shapes that the clips draw: dimmers, panels, plates.
+std::vector<library::Shapes> shownShapes(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips);
 
 } // namespace runtime

@@ -75,13 +75,6 @@ DrawingCache::Key DrawingCache::keyOf(std::uint64_t source, std::string_view id,
 
 DrawingCache::Entry DrawingCache::drawing(const SvgSheet& sheet, std::string_view id, double scale,
                                           std::optional<std::uint32_t> color) {
-    if (!m_warming.empty() && scale > 0 && std::isfinite(scale)) {
-        // Under way: waiting for it costs less than drawing it again.
-        const auto found = m_warming.find(keyOf(sheet.serial(), id, color, step(scale)));
-        if (found != m_warming.end() && !m_index.contains(found->first)) {
-            found->second.result.wait();
-        }
-    }
     return get(sheet.serial(), id, color, scale, [&](double s) { return sheet.rasterise(id, s, color); });
 }
 
@@ -131,31 +124,48 @@ std::optional<DrawingCache::Entry> DrawingCache::exactDrawing(const std::shared_
 
 DrawingWarmer::Result DrawingCache::warm(std::shared_ptr<const SvgSheet> sheet, std::string_view id, double scale,
                                          std::optional<std::uint32_t> color) {
-    std::promise<std::shared_ptr<const RasterDrawing>> none;
-    DrawingWarmer::Result done = none.get_future().share();
     if (!(scale > 0) || !std::isfinite(scale)) {
-        none.set_value(std::make_shared<const RasterDrawing>());
-        return done;
+        return done({});
     }
     takeWarmed();
-    Key key = keyOf(sheet->serial(), id, color, step(scale));
+    const double at = stepScale(scale);
+    const Rect bounds = sheet->bounds(id);
+    return warm(keyOf(sheet->serial(), id, color, step(scale)), estimatedBytes(bounds, at),
+                [&] { return m_warmer->rasterise(std::move(sheet), std::string(id), at, color); });
+}
+
+DrawingWarmer::Result DrawingCache::warm(std::uint64_t source, std::string_view id, double scale, const Rect& bounds,
+                                         Rasterise rasterise) {
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        return done({});
+    }
+    takeWarmed();
+    const double at = stepScale(scale);
+    return warm(keyOf(source, id, std::nullopt, step(scale)), estimatedBytes(bounds, at),
+                [&] { return m_warmer->rasterise([rasterise = std::move(rasterise), at] { return rasterise(at); }); });
+}
+
+DrawingWarmer::Result DrawingCache::done(std::shared_ptr<const RasterDrawing> drawing) {
+    std::promise<std::shared_ptr<const RasterDrawing>> ready;
+    ready.set_value(drawing ? std::move(drawing) : std::make_shared<const RasterDrawing>());
+    return ready.get_future().share();
+}
+
+DrawingWarmer::Result DrawingCache::warm(Key key, std::size_t bytes,
+                                         const std::function<DrawingWarmer::Result()>& start) {
     if (const auto kept = m_index.find(key); kept != m_index.end()) {
-        none.set_value(kept->second->second.entry.drawing);
-        return done;
+        return done(kept->second->second.entry.drawing);
     }
     if (const auto under = m_warming.find(key); under != m_warming.end()) {
         return under->second.result;
     }
-    const double at = stepScale(scale);
-    const std::size_t bytes = estimatedBytes(sheet->bounds(id), at);
     if (!reserve(bytes)) {
-        none.set_value(std::make_shared<const RasterDrawing>());
-        return done;
+        return done({});
     }
     if (!m_warmer) {
         m_warmer = std::make_unique<DrawingWarmer>();
     }
-    auto result = m_warmer->rasterise(std::move(sheet), std::string(id), at, color);
+    auto result = start();
     m_warming.emplace(std::move(key), Warming{result, bytes});
     m_warmingBytes += bytes;
     return result;
@@ -199,10 +209,15 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
     if (!(scale > 0) || !std::isfinite(scale)) {
         return {std::make_shared<const RasterDrawing>(), scale};
     }
+    Key key = keyOf(source, id, color, step(scale));
     if (!m_warming.empty()) {
+        // Under way: waiting for it costs less than drawing it again.
+        const auto found = m_warming.find(key);
+        if (found != m_warming.end() && !m_index.contains(key)) {
+            found->second.result.wait();
+        }
         takeWarmed();
     }
-    Key key = keyOf(source, id, color, step(scale));
     const KeyHash hash;
     const auto before = m_askedBefore.find(hash(key));
     m_askedNow[hash(key)] = scale;

@@ -72,6 +72,10 @@ public:
     /// first shown.
     DrawingWarmer::Result warm(std::shared_ptr<const SvgSheet> sheet, std::string_view id, double scale,
                                std::optional<std::uint32_t> color = {});
+    /// The same for anything else (see `get`), drawn by `rasterise` on the warming thread from data of its own;
+    /// `bounds` are its extent at scale 1, for the bytes to set aside.
+    DrawingWarmer::Result warm(std::uint64_t source, std::string_view id, double scale, const Rect& bounds,
+                               Rasterise rasterise);
     /// Warmed drawings not yet taken in, and the bytes set aside for them.
     std::size_t warming() const { return m_warming.size(); }
     std::size_t warmingBytes() const { return m_warmingBytes; }
@@ -136,6 +140,9 @@ private:
     void keep(Key key, Entry entry);
     /// Keeps the warmed drawings that are done.
     void takeWarmed();
+    /// Starts a warming with `start` unless the drawing is kept, under way or does not fit.
+    DrawingWarmer::Result warm(Key key, std::size_t bytes, const std::function<DrawingWarmer::Result()>& start);
+    static DrawingWarmer::Result done(std::shared_ptr<const RasterDrawing> drawing);
     void evict();
     void drop(Order::iterator entry);
     /// Makes a kept drawing the most recent, asked for in this frame.

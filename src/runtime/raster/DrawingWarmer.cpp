@@ -13,10 +13,16 @@ DrawingWarmer::~DrawingWarmer() {
 
 DrawingWarmer::Result DrawingWarmer::rasterise(std::shared_ptr<const SvgSheet> sheet, std::string id, double scale,
                                                std::optional<std::uint32_t> color) {
-    Job job([sheet = std::move(sheet), id = std::move(id), scale, color]() mutable {
+    return rasterise([sheet = std::move(sheet), id = std::move(id), scale, color]() mutable {
         // Let go of the sheet before the result is ready, so that whoever sees it done may forget the sheet.
         const auto drawing = std::move(sheet);
-        RasterDrawing drawn = drawing->rasterise(id, scale, color);
+        return drawing->rasterise(id, scale, color);
+    });
+}
+
+DrawingWarmer::Result DrawingWarmer::rasterise(std::function<RasterDrawing()> draw) {
+    Job job([draw = std::move(draw)] {
+        RasterDrawing drawn = draw();
         drawn.ink = InkBands(drawn.image);
         return std::make_shared<const RasterDrawing>(std::move(drawn));
     });

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,8 @@ public:
     /// The sheet is kept alive until its drawing is done. A failure is kept in the result.
     Result rasterise(std::shared_ptr<const SvgSheet> sheet, std::string id, double scale,
                      std::optional<std::uint32_t> color);
+    /// Anything else that draws from data of its own, which `draw` holds.
+    Result rasterise(std::function<RasterDrawing()> draw);
 
 private:
     using Job = std::packaged_task<std::shared_ptr<const RasterDrawing>()>;

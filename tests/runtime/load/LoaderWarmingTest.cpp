@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "desktop/ScratchFolder.hpp"
 #include "runtime/Runtime.hpp"
@@ -34,9 +35,9 @@ struct Warming {
     Warming() {
         runtime.setErrorHandler([](std::string_view line) { ADD_FAILURE() << line; });
     }
-    std::shared_ptr<LoadedLibrary> load() {
+    std::shared_ptr<LoadedLibrary> load(const std::string& path = "warm.clips") {
         std::optional<LoadResult> loaded;
-        id = runtime.loader().load("warm.clips", LoadKind::Library, *owner, [&](const LoadResult& r) { loaded = r; });
+        id = runtime.loader().load(path, LoadKind::Library, *owner, [&](const LoadResult& r) { loaded = r; });
         while (!loaded && runtime.step()) {
         }
         EXPECT_TRUE(loaded && loaded->success) << (loaded ? loaded->error : "");
@@ -58,6 +59,25 @@ TEST(LoaderWarming, ALibraryCompletesWithWhatItsScreensShowRasterised) {
     w.runtime.paint();
     EXPECT_EQ(w.counters().warmed, 2u);
     EXPECT_EQ(w.counters().misses, 0u) << "the first frame found them all, at the screen's scale and colour";
+}
+
+TEST(LoaderWarming, TheShapesThatALibraryDrawsAreWarmedWithIt) {
+    Warming w;
+    w.runtime.paint();
+    w.assets.write("panel.clips", R"(<library>
+      <clip name="panel">
+        <rect width="300" height="200" fill="#3A1F47"/>
+        <rect left="4" top="4" width="292" height="180" fill="#FFA552"/>
+        <ellipse name="dot" x="150" y="100" width="20" height="20" fill="#FFFFFF"/>
+      </clip>
+    </library>)");
+    const auto library = w.load("panel.clips");
+    ASSERT_TRUE(library);
+    EXPECT_EQ(w.runtime.painter().cache().warming() + w.counters().warmed, 2u)
+        << "the still rectangles as one shape, and the dot";
+    w.runtime.stage().addChild(library->create("panel"));
+    w.runtime.paint();
+    EXPECT_EQ(w.counters().misses, 0u) << "the first frame found them drawn";
 }
 
 TEST(LoaderWarming, UnloadingTheLastLibraryOfASheetLetsGoOfItsDrawings) {
