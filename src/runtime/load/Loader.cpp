@@ -215,6 +215,8 @@ struct Loader::Ahead {
     std::vector<ShownDrawing> drawings;
     std::future<Sheets> reading;
     Sheets sheets;
+    /// What is drawn in the meantime does not evict the warmed drawings.
+    std::vector<std::shared_ptr<const void>> pins;
 };
 
 Loader::Hold Loader::warmAhead(std::vector<ShownDrawing> drawings) {
@@ -257,7 +259,9 @@ void Loader::warmWhenRead(const std::weak_ptr<Ahead>& weak) {
             return;
         }
         for (const ShownDrawing& shown : ahead->drawings) {
-            cache.warm(ahead->sheets.at(shown.sheet), shown.id, cache.baseScale(), shown.color);
+            const auto& sheet = ahead->sheets.at(shown.sheet);
+            cache.warm(sheet, shown.id, cache.baseScale(), shown.color);
+            ahead->pins.push_back(cache.pin(sheet->serial(), shown.id, cache.baseScale(), shown.color));
         }
     } catch (const std::exception&) {
         // Their libraries checked them as they loaded; one that fails now fails where it is shown, as without warming.

@@ -70,7 +70,8 @@ public:
     /// Rasterises ahead, on the warming thread, drawings of libraries already loaded, for a screen built from them
     /// later: the cache may have let them go since their libraries loaded and warmed them. Their sheets are read on
     /// the loading thread. While the hold is kept, the sheets stay parsed, so that an unload meanwhile neither drops
-    /// the drawings nor makes the screen parse its sheets again. Nothing is warmed before a frame has been painted.
+    /// the drawings nor makes the screen parse its sheets again, and the drawings stay in the cache however much is
+    /// drawn meanwhile. Nothing is warmed before a frame has been painted.
     Hold warmAhead(std::vector<ShownDrawing> drawings);
 
     ClassDomains& domains() { return m_domains; }

@@ -175,9 +175,13 @@ bool DrawingCache::reserve(std::size_t bytes) {
     if (m_warmingBytes + bytes > m_byteBound) {
         return false;
     }
-    while (m_counters.bytes + m_warmingBytes + bytes > m_byteBound && !m_order.empty() && mayEvictOldest()) {
+    while (m_counters.bytes + m_warmingBytes + bytes > m_byteBound) {
+        const auto oldest = oldestEvictable();
+        if (oldest == m_order.end()) {
+            break;
+        }
         ++m_counters.evictions;
-        drop(std::prev(m_order.end()));
+        drop(oldest);
     }
     return m_counters.bytes + m_warmingBytes + bytes <= m_byteBound;
 }
@@ -304,9 +308,13 @@ void DrawingCache::setByteBound(std::size_t bytes) {
 
 void DrawingCache::evict() {
     // The newest entry stays even alone above the bound: it is about to be drawn.
-    while (m_counters.bytes > m_byteBound && m_order.size() > 1 && mayEvictOldest()) {
+    while (m_counters.bytes > m_byteBound && m_order.size() > 1) {
+        const auto oldest = oldestEvictable();
+        if (oldest == m_order.end()) {
+            return;
+        }
         ++m_counters.evictions;
-        drop(std::prev(m_order.end()));
+        drop(oldest);
     }
 }
 
@@ -316,11 +324,36 @@ const DrawingCache::Entry& DrawingCache::touch(Order::iterator kept) {
     return kept->second.entry;
 }
 
-bool DrawingCache::mayEvictOldest() const {
+DrawingCache::Order::iterator DrawingCache::oldestEvictable() {
     // What a frame has asked for stays until the frame is done, even above the bound: a screen that needs more than
     // the bound would otherwise rasterise its own drawings again on every frame. Before any frame is closed, plain
-    // recency decides.
-    return m_frame == 0 || m_order.back().second.frame != m_frame;
+    // recency decides. Entries asked for in this frame are the most recent, so the walk stops at the first of them.
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
+        if (m_frame != 0 && it->second.frame == m_frame) {
+            break;
+        }
+        if (!m_pins->contains(it->first)) {
+            return std::prev(it.base());
+        }
+    }
+    return m_order.end();
+}
+
+std::shared_ptr<const void> DrawingCache::pin(std::uint64_t source, std::string_view id, double scale,
+                                              std::optional<std::uint32_t> color) {
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        return nullptr;
+    }
+    Key key = keyOf(source, id, color, step(scale));
+    ++(*m_pins)[key];
+    const std::weak_ptr<Pins> pins = m_pins;
+    return std::shared_ptr<const void>(nullptr, [pins, key = std::move(key)](const void*) {
+        if (const auto held = pins.lock()) {
+            if (const auto found = held->find(key); found != held->end() && --found->second == 0) {
+                held->erase(found);
+            }
+        }
+    });
 }
 
 void DrawingCache::drop(Order::iterator entry) {

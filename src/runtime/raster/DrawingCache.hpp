@@ -76,6 +76,11 @@ public:
     /// `bounds` are its extent at scale 1, for the bytes to set aside.
     DrawingWarmer::Result warm(std::uint64_t source, std::string_view id, double scale, const Rect& bounds,
                                Rasterise rasterise);
+    /// Keeps the drawing at the step for `scale` from being evicted, once kept, for as long as what this returns is
+    /// held: a screen warmed ahead stays warm however much is drawn before it shows. Held past the cache, it does
+    /// nothing.
+    std::shared_ptr<const void> pin(std::uint64_t source, std::string_view id, double scale,
+                                    std::optional<std::uint32_t> color = {});
     /// Warmed drawings not yet taken in, and the bytes set aside for them.
     std::size_t warming() const { return m_warming.size(); }
     std::size_t warmingBytes() const { return m_warmingBytes; }
@@ -147,8 +152,8 @@ private:
     void drop(Order::iterator entry);
     /// Makes a kept drawing the most recent, asked for in this frame.
     const Entry& touch(Order::iterator kept);
-    /// True when the least recent entry may go: it was not asked for in this frame.
-    bool mayEvictOldest() const;
+    /// The least recent entry that may go: not pinned, nor asked for in this frame; the end when there is none.
+    Order::iterator oldestEvictable();
     /// Evicts until `bytes` more fit beside what is kept and under way; false when they cannot.
     bool reserve(std::size_t bytes);
     struct Warming {
@@ -171,6 +176,9 @@ private:
     std::unordered_map<std::size_t, double> m_askedNow;
     std::unordered_map<std::size_t, double> m_askedBefore;
     bool m_upright = false;
+    /// Keys pinned, with how many pins hold each; shared with the pins, which may outlive the cache.
+    using Pins = std::unordered_map<Key, int, KeyHash>;
+    std::shared_ptr<Pins> m_pins = std::make_shared<Pins>();
     /// Started on the first warming.
     std::unique_ptr<DrawingWarmer> m_warmer;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "runtime/raster/DrawingCache.hpp"
 #include "runtime/raster/SvgSheet.hpp"
@@ -93,6 +94,31 @@ TEST(DrawingCache, EvictsTheLeastRecentlyUsedToStayUnderTheBound) {
     cache.drawing(sheet, "c", 4);
     EXPECT_EQ(cache.counters().entries, 1u);
     EXPECT_EQ(cache.counters().bytes, 40 * 40 * 4u);
+}
+
+TEST(DrawingCache, APinnedDrawingOutlastsWhatIsDrawnAfterItUntilThePinGoes) {
+    const SvgSheet sheet(kSheet, "cache.svg");
+    auto cache = std::make_unique<DrawingCache>(2 * 400);
+    auto pin = cache->pin(sheet.serial(), "a", 1);
+    const auto a = cache->drawing(sheet, "a", 1).drawing;
+    for (const char* id : {"b", "c", "b", "c"}) {
+        cache->nextFrame();
+        cache->drawing(sheet, id, 1);
+    }
+    EXPECT_EQ(cache->drawing(sheet, "a", 1).drawing, a) << "the least recent, but pinned";
+    EXPECT_EQ(cache->counters().misses, 5u) << "b and c evicted each other instead";
+
+    pin.reset();
+    for (const char* id : {"b", "c"}) {
+        cache->nextFrame();
+        cache->drawing(sheet, id, 1);
+    }
+    cache->drawing(sheet, "a", 1);
+    EXPECT_EQ(cache->counters().misses, 8u) << "let go, it was evicted as any other";
+
+    pin = cache->pin(sheet.serial(), "a", 1);
+    cache.reset();
+    pin.reset(); // held past the cache: nothing to do
 }
 
 TEST(DrawingCache, AFrameThatNeedsMoreThanTheBoundKeepsWhatItAskedForUntilItIsDone) {
