@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/raster/PixelMemory.hpp"
+
 namespace runtime {
 
 /// Premultiplied 0xAARRGGBB pixels, rows top to bottom with no padding: the layout of a Cairo ARGB32 surface.
@@ -13,7 +15,7 @@ public:
     Image(int width, int height)
         : m_width(width > 0 ? width : 0),
           m_height(height > 0 ? height : 0),
-          m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0) {}
+          m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)) {}
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -40,7 +42,7 @@ public:
 private:
     int m_width = 0;
     int m_height = 0;
-    std::vector<std::uint32_t> m_pixels;
+    std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> m_pixels;
 };
 
 } // namespace runtime
