@@ -53,6 +53,81 @@ TEST_F(TextFormatManagerTest, TheSizeFitsTheBoxWithinItsBounds) {
     EXPECT_EQ(CTextFormatManager::adjustTextSizeToTextField(*already), 30) << "nothing to fit";
 }
 
+/// The fit as first written: one size at a time, towards the box's height or width.
+double fittedStepByStep(runtime::TextField& field, int min, int max) {
+    constexpr double MARGIN = 5;
+    double size = field.style().size;
+    const auto step = [&](double by) {
+        size += by;
+        CTextFormatManager::changeSizeToTextField(field, size);
+    };
+    const double width = field.boxWidth();
+    const double height = field.boxHeight();
+    if (width / height >= field.textWidth() / field.textHeight()) {
+        if (field.textHeight() > height) {
+            while (field.textHeight() > height && size > min) {
+                step(-1);
+            }
+        } else {
+            while (field.textHeight() < height && size < max) {
+                step(+1);
+            }
+        }
+        return size;
+    }
+    const int lines = field.numLines();
+    if (field.textWidth() > width) {
+        while (width < field.textWidth() + MARGIN && size > min && field.numLines() == lines) {
+            step(-1);
+        }
+    } else if (field.textWidth() < width) {
+        while (width > field.textWidth() + MARGIN && size < max && field.numLines() == lines) {
+            step(+1);
+        }
+        if (field.numLines() > lines || width < field.textWidth() + MARGIN) {
+            step(-1);
+        }
+    }
+    return size;
+}
+
+TEST_F(TextFormatManagerTest, TheFitStopsWhereStepByStepWould) {
+    const std::string credits =
+        "Une équipe de fondateurs\nLes bibliothèques libres qui font tourner le jeu\n"
+        "La police et la banque de sons\nMerci à tous les testeurs";
+    struct Case {
+        double width, height, size;
+        std::string text;
+        int min, max;
+        bool wrap = true;
+    };
+    const std::vector<Case> cases{
+        {400, 300, 60, credits, 6, 60},          // too tall: shrinks over many sizes
+        {400, 300, 60, credits, 40, 60},         // stops at the floor, still too tall
+        {1200, 200, 8, "Touche le cœur", 6, 90}, // short: grows
+        {1200, 200, 8, "Touche le cœur", 6, 12}, // stops at the ceiling
+        {300, 80, 33.5, "Un texte assez long pour passer à la ligne", 6, 50},
+        {500, 60, 50, "The Mirtel Glimba contributors", 6, 50, false},     // too wide: shrinks
+        {500, 60, 50, "The Mirtel Glimba contributors", 45, 50, false},    // stops at the floor
+        {900, 30, 12, "Dosis (SIL Open Font License)", 6, 60, false},      // narrow: grows, then one back
+        {420, 150, 30, "Merci d'avoir joué ! Thanks for playing!", 6, 60}, // wrapped: narrower as it grows
+        {420, 150, 60, "Merci d'avoir joué ! Thanks for playing!", 6, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12) + " " + std::to_string(c.width) + " " + std::to_string(c.min) + "-" +
+                     std::to_string(c.max));
+        auto walked = field(c.width, c.height, c.size, c.text);
+        walked->setWordWrap(c.wrap);
+        auto fitted = field(c.width, c.height, c.size, c.text);
+        fitted->setWordWrap(c.wrap);
+        const double size = fittedStepByStep(*walked, c.min, c.max);
+        EXPECT_EQ(CTextFormatManager::adjustTextSizeToTextField(*fitted, false, c.min, c.max), int(size));
+        EXPECT_EQ(fitted->style().size, size);
+        EXPECT_EQ(fitted->textWidth(), walked->textWidth());
+        EXPECT_EQ(fitted->textHeight(), walked->textHeight());
+    }
+}
+
 TEST_F(TextFormatManagerTest, NamedFormatsTakeTheDefaultsAndReachNestedFields) {
     formats.registerFormatFromScratch("plain", 0xFF0000, 22);
     const auto plain = formats.getFormat("plain");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
 
 #include "plime/PlimSettings.hpp"
 #include "plime/alias/Factory.hpp"
@@ -163,37 +164,75 @@ void CTextFormatManager::changeSizeToTextField(runtime::TextField& field, double
     field.setTextFormat(format);
 }
 
+namespace {
+
+/// The first of the steps 1 to `last` at which `reached` holds, or `last` (none below 1). Where `reached` holds from
+/// some step on, as for a text's height, which grows with its size, halving finds it: stepping one size at a time
+/// laid the text out again at every size, 40 ms for the credits' 26 fields. A wrapped line's width goes up and down
+/// with the size, so it is stepped.
+int stepsUntil(int last, bool monotonic, const std::function<bool(int)>& reached) {
+    if (last <= 0) {
+        return 0;
+    }
+    if (!monotonic) {
+        int step = 1;
+        while (step < last && !reached(step)) {
+            ++step;
+        }
+        return step;
+    }
+    int below = 0;
+    int at = last;
+    while (at - below > 1) {
+        const int middle = below + (at - below) / 2;
+        (reached(middle) ? at : below) = middle;
+    }
+    return at;
+}
+
+} // namespace
+
 int CTextFormatManager::adjustTextSizeToTextField(runtime::TextField& field, bool center, int min, int max) {
-    double size = field.style().size;
+    const double start = field.style().size;
+    double size = start;
     const double boxWidth = field.boxWidth();
     const double boxHeight = field.boxHeight();
-    const auto step = [&](double by) {
-        size += by;
-        changeSizeToTextField(field, size);
+    // Each size tried lays the text out again; the one it has is not.
+    const auto sizeTo = [&field](double to) {
+        if (field.style().size != to) {
+            changeSizeToTextField(field, to);
+        }
+    };
+    // Towards `by` (-1 or +1) until `reached`, or no further than `bound`.
+    const auto walk = [&](int by, double bound, bool monotonic, const auto& reached) {
+        const int last = static_cast<int>(std::ceil((bound - start) * by));
+        size = start + by * stepsUntil(last, monotonic, [&](int k) {
+                           sizeTo(start + by * k);
+                           return reached();
+                       });
+        sizeTo(size);
     };
     if (!field.text().empty() && field.textHeight() > 0 && boxHeight > 0) {
         if (boxWidth / boxHeight >= field.textWidth() / field.textHeight()) {
             if (field.textHeight() > boxHeight) {
-                while (field.textHeight() > boxHeight && size > min) {
-                    step(-1);
-                }
+                walk(-1, min, true, [&] { return field.textHeight() <= boxHeight; });
             } else if (field.textHeight() < boxHeight) {
-                while (field.textHeight() < boxHeight && size < max) {
-                    step(+1);
-                }
+                walk(+1, max, true, [&] { return field.textHeight() >= boxHeight; });
             }
         } else {
             const int lines = field.numLines();
+            const bool oneWidth = !field.wordWrap();
             if (field.textWidth() > boxWidth) {
-                while (boxWidth < field.textWidth() + WIDTH_MARGIN && size > min && field.numLines() == lines) {
-                    step(-1);
-                }
+                walk(-1, min, oneWidth,
+                     [&] { return boxWidth >= field.textWidth() + WIDTH_MARGIN || field.numLines() != lines; });
             } else if (field.textWidth() < boxWidth) {
-                while (boxWidth > field.textWidth() + WIDTH_MARGIN && size < max && field.numLines() == lines) {
-                    step(+1);
+                if (boxWidth > field.textWidth() + WIDTH_MARGIN) {
+                    walk(+1, max, oneWidth,
+                         [&] { return boxWidth <= field.textWidth() + WIDTH_MARGIN || field.numLines() != lines; });
                 }
                 if (field.numLines() > lines || boxWidth < field.textWidth() + WIDTH_MARGIN) {
-                    step(-1);
+                    size -= 1;
+                    sizeTo(size);
                 }
             }
         }
