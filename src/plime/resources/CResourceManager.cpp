@@ -295,14 +295,15 @@ std::optional<std::string> CResourceManager::getDefinitionDomain(std::string_vie
 
 runtime::Loader::Hold CResourceManager::warmAhead(const std::vector<std::string>& linkageNames,
                                                   std::string_view domain) {
-    std::vector<runtime::ShownDrawing> drawings;
+    runtime::ShownArt art;
     for (const std::string& name : linkageNames) {
         if (const auto* classes = getDefinition(name, domain)) {
-            auto shown = classes->drawingsOf(name);
-            drawings.insert(drawings.end(), shown.begin(), shown.end());
+            auto shown = classes->shownBy(name);
+            art.drawings.insert(art.drawings.end(), shown.drawings.begin(), shown.drawings.end());
+            art.shapes.insert(art.shapes.end(), shown.shapes.begin(), shown.shapes.end());
         }
     }
-    return runtime::Runtime::current().loader().warmAhead(std::move(drawings));
+    return runtime::Runtime::current().loader().warmAhead(std::move(art));
 }
 
 std::shared_ptr<runtime::DisplayObject> CResourceManager::getInstanceOf(std::string_view linkageName,

@@ -112,4 +112,8 @@ DrawingWarmer::Result warmGraphics(const Graphics& graphics, DrawingCache& cache
                       [shape = shapeOf(graphics)](double at) { return shape.rasterise(at); });
 }
 
+std::shared_ptr<const void> pinGraphics(const Graphics& graphics, DrawingCache& cache, double scale) {
+    return cache.pin(GRAPHICS_SOURCE, contentKey(graphics), scale);
+}
+
 } // namespace runtime

@@ -26,10 +26,10 @@ std::shared_ptr<DisplayObject> ClassDomain::create(std::string_view name, const 
     return nullptr;
 }
 
-std::vector<ShownDrawing> ClassDomain::drawingsOf(std::string_view name) const {
+ShownArt ClassDomain::shownBy(std::string_view name) const {
     for (const auto& [id, library] : m_libraries) {
         if (library->hasDefinition(name)) {
-            return library->drawingsOf(name);
+            return library->shownBy(name);
         }
     }
     return {};

@@ -23,7 +23,7 @@ public:
     std::shared_ptr<DisplayObject> create(std::string_view name, const library::Arguments& arguments = {}) const;
     std::optional<std::string> soundFile(std::string_view name) const;
     /// What the clip that `create` would build shows, as the library loaded first with it says.
-    std::vector<ShownDrawing> drawingsOf(std::string_view name) const;
+    ShownArt shownBy(std::string_view name) const;
     std::size_t libraryCount() const { return m_libraries.size(); }
 
 private:

@@ -6,9 +6,9 @@ namespace runtime {
 
 LoadedLibrary::LoadedLibrary(std::string path, library::ClipLibrary library, SheetCache& sheets)
     : m_path(std::move(path)), m_library(std::move(library)), m_builder(sheets) {
-    const auto clips = shownClips();
-    m_drawings = shownDrawings(clips);
-    m_shapes = shownShapes(clips);
+    ShownArt shown = shownArt(shownClips());
+    m_drawings = std::move(shown.drawings);
+    m_shapes = std::move(shown.shapes);
 }
 
 std::shared_ptr<DisplayObject> LoadedLibrary::create(std::string_view name, const library::Arguments& arguments) {
@@ -32,12 +32,12 @@ std::vector<std::shared_ptr<const library::ResolvedClip>> LoadedLibrary::shownCl
     return clips;
 }
 
-std::vector<ShownDrawing> LoadedLibrary::drawingsOf(std::string_view name) {
+ShownArt LoadedLibrary::shownBy(std::string_view name) {
     if (!m_library.isExported(name)) {
         return {};
     }
     try {
-        return shownDrawings({m_library.expand(name)});
+        return shownArt({m_library.expand(name)});
     } catch (const library::LoadError&) {
         return {};
     }

@@ -30,7 +30,7 @@ public:
     /// The shapes that the same clips draw.
     const std::vector<library::Shapes>& shapes() const { return m_shapes; }
     /// What one clip shows; nothing when the library has no such clip or it needs arguments.
-    std::vector<ShownDrawing> drawingsOf(std::string_view name);
+    ShownArt shownBy(std::string_view name);
     /// The file of a sound, relative to the assets.
     std::optional<std::string> soundFile(std::string_view name) const;
 

@@ -213,14 +213,17 @@ using Sheets = std::map<std::string, std::shared_ptr<const SvgSheet>, std::less<
 
 struct Loader::Ahead {
     std::vector<ShownDrawing> drawings;
+    std::vector<library::Shapes> shapes;
     std::future<Sheets> reading;
     Sheets sheets;
     /// What is drawn in the meantime does not evict the warmed drawings.
     std::vector<std::shared_ptr<const void>> pins;
 };
 
-Loader::Hold Loader::warmAhead(std::vector<ShownDrawing> drawings) {
+Loader::Hold Loader::warmAhead(ShownArt art) {
+    std::vector<ShownDrawing> drawings = std::move(art.drawings);
     auto ahead = std::make_shared<Ahead>();
+    ahead->shapes = std::move(art.shapes);
     std::vector<std::string> paths;
     for (const ShownDrawing& shown : drawings) {
         if (std::find(paths.begin(), paths.end(), shown.sheet) == paths.end()) {
@@ -262,6 +265,11 @@ void Loader::warmWhenRead(const std::weak_ptr<Ahead>& weak) {
             const auto& sheet = ahead->sheets.at(shown.sheet);
             cache.warm(sheet, shown.id, cache.baseScale(), shown.color);
             ahead->pins.push_back(cache.pin(sheet->serial(), shown.id, cache.baseScale(), shown.color));
+        }
+        for (const library::Shapes& shapes : ahead->shapes) {
+            const Graphics graphics = graphicsOf(shapes.parts);
+            warmGraphics(graphics, cache, cache.baseScale());
+            ahead->pins.push_back(pinGraphics(graphics, cache, cache.baseScale()));
         }
     } catch (const std::exception&) {
         // Their libraries checked them as they loaded; one that fails now fails where it is shown, as without warming.

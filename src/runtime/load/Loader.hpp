@@ -67,12 +67,12 @@ public:
     /// the screen built from it has gone too.
     void unload(Id id);
 
-    /// Rasterises ahead, on the warming thread, drawings of libraries already loaded, for a screen built from them
-    /// later: the cache may have let them go since their libraries loaded and warmed them. Their sheets are read on
-    /// the loading thread. While the hold is kept, the sheets stay parsed, so that an unload meanwhile neither drops
-    /// the drawings nor makes the screen parse its sheets again, and the drawings stay in the cache however much is
-    /// drawn meanwhile. Nothing is warmed before a frame has been painted.
-    Hold warmAhead(std::vector<ShownDrawing> drawings);
+    /// Rasterises ahead, on the warming thread, drawings and shapes of libraries already loaded, for a screen built
+    /// from them later: the cache may have let them go since their libraries loaded and warmed them. Their sheets are
+    /// read on the loading thread. While the hold is kept, the sheets stay parsed, so that an unload meanwhile neither
+    /// drops the drawings nor makes the screen parse its sheets again, and the drawings stay in the cache however much
+    /// is drawn meanwhile. Nothing is warmed before a frame has been painted.
+    Hold warmAhead(ShownArt art);
 
     ClassDomains& domains() { return m_domains; }
     SheetCache& sheets() { return m_sheets; }

@@ -84,4 +84,9 @@ std::vector<library::Shapes> shownShapes(const std::vector<std::shared_ptr<const
     return walked(clips).takeShapes();
 }
 
+ShownArt shownArt(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips) {
+    Walk walk = walked(clips);
+    return {walk.take(), walk.takeShapes()};
+}
+
 } // namespace runtime

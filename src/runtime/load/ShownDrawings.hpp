@@ -17,10 +17,19 @@ struct ShownDrawing {
     bool operator==(const ShownDrawing&) const = default;
 };
 
+/// What clips show: their sheets' drawings and their shapes.
+struct ShownArt {
+    std::vector<ShownDrawing> drawings;
+    std::vector<library::Shapes> shapes;
+    bool empty() const { return drawings.empty() && shapes.empty(); }
+};
+
 /// Every drawing that the clips show, on any frame, through their children, groups, masks and the clips they use;
 /// each once, in the order first met.
 std::vector<ShownDrawing> shownDrawings(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips);
 /// The same for the shapes that the clips draw: dimmers, panels, plates.
 std::vector<library::Shapes> shownShapes(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips);
+/// Both, in one walk.
+ShownArt shownArt(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips);
 
 } // namespace runtime

@@ -105,20 +105,33 @@ TEST(LoaderWarming, UnloadingTheLastLibraryOfASheetLetsGoOfItsDrawings) {
 
 TEST(LoaderWarming, AClipWarmedAheadIsShownWithoutRasterisingThroughAnUnloadWhileHeld) {
     Warming w;
+    // A screen with a dimmer and a panel drawn by the library as well as the sheet's drawings.
+    w.assets.write("ahead.clips", R"(<library sheet="warm.svg">
+      <clip name="screen">
+        <child use="@back"/><child use="@sign" color="#FF0000" x="20"/>
+        <rect width="100" height="100" fill="#3A1F47" alpha="0.35"/>
+        <rect left="20" top="20" width="60" height="40" radius="8" fill="#FFA552" alpha="1:0 5:1"/>
+      </clip>
+      <clip name="either" params="which"><child use="@{which}"/></clip>
+    </library>)");
     // Loaded before any frame, so that nothing was warmed with it.
-    auto library = w.load();
+    auto library = w.load("ahead.clips");
     ASSERT_TRUE(library);
     w.runtime.paint();
-    EXPECT_TRUE(library->drawingsOf("either").empty()) << "what it shows depends on its argument";
-    EXPECT_TRUE(library->drawingsOf("missing").empty());
+    EXPECT_TRUE(library->shownBy("either").empty()) << "what it shows depends on its argument";
+    EXPECT_TRUE(library->shownBy("missing").empty());
 
-    const Loader::Hold hold = w.runtime.loader().warmAhead(library->drawingsOf("screen"));
+    const Loader::Hold hold = w.runtime.loader().warmAhead(library->shownBy("screen"));
     w.runtime.loader().unload(w.id);
     EXPECT_EQ(w.runtime.loader().sheets().size(), 1u) << "the hold keeps the sheet parsed";
+    EXPECT_EQ(w.runtime.painter().cache().warming() + w.counters().warmed, 4u) << "two drawings and two shapes";
     w.runtime.stage().addChild(library->create("screen"));
-    w.runtime.paint();
-    EXPECT_EQ(w.counters().warmed, 2u);
-    EXPECT_EQ(w.counters().misses, 0u) << "the first frame found them all, at the screen's scale and colour";
+    // Until the panel has faded in.
+    for (int frame = 0; frame < 6; ++frame) {
+        ASSERT_TRUE(w.runtime.step());
+    }
+    EXPECT_EQ(w.counters().warmed, 4u);
+    EXPECT_EQ(w.counters().misses, 0u) << "every frame found them all, at the screen's scale and colour";
 }
 
 TEST(LoaderWarming, UnloadsGiveTheHeapBackOnceTheirScreenHadTimeToGo) {

@@ -52,34 +52,38 @@ TEST(Dilation, ADotGrowsIntoADiscWithASmoothRim) {
 }
 
 TEST(Dilation, WideRowsGrowAsEachPixelDoesAlone) {
-    // Rows long enough for the wide passes, with a tail, against a pixel-by-pixel reading of the same disc.
-    Mask in{77, 12};
-    Mask out{77, 12};
-    std::mt19937 random(7);
-    for (auto& byte : in.bytes) {
-        byte = random() % 5 == 0 ? static_cast<std::uint8_t>(random() % 256) : 0;
-    }
-    const double radius = 2.6;
-    dilate(in.view(), out.view(), radius);
-    int wrong = 0;
-    for (int y = 0; y < in.height; ++y) {
-        for (int x = 0; x < in.width; ++x) {
-            int best = 0;
-            for (int dy = -4; dy <= 4; ++dy) {
-                for (int dx = -4; dx <= 4; ++dx) {
-                    const int sx = x + dx;
-                    const int sy = y + dy;
-                    if (sx < 0 || sy < 0 || sx >= in.width || sy >= in.height) {
-                        continue;
-                    }
-                    const double cover = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
-                    best = std::max(best, static_cast<int>(std::lround(in.at(sx, sy) * cover)));
-                }
-            }
-            wrong += std::abs(out.at(x, y) - best) > 1;
+    // Rows long enough for the wide passes, with a tail, against a pixel-by-pixel reading of the same disc: a thin
+    // outline, and one as wide as a title's, taller than the mask and with many runs of whole pixels.
+    for (const double radius : {2.6, 8.4}) {
+        SCOPED_TRACE(radius);
+        Mask in{77, 12};
+        Mask out{77, 12};
+        std::mt19937 random(7);
+        for (auto& byte : in.bytes) {
+            byte = random() % 5 == 0 ? static_cast<std::uint8_t>(random() % 256) : 0;
         }
+        dilate(in.view(), out.view(), radius);
+        const int reach = static_cast<int>(std::ceil(radius + 0.5));
+        int wrong = 0;
+        for (int y = 0; y < in.height; ++y) {
+            for (int x = 0; x < in.width; ++x) {
+                int best = 0;
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const int sx = x + dx;
+                        const int sy = y + dy;
+                        if (sx < 0 || sy < 0 || sx >= in.width || sy >= in.height) {
+                            continue;
+                        }
+                        const double cover = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+                        best = std::max(best, static_cast<int>(std::lround(in.at(sx, sy) * cover)));
+                    }
+                }
+                wrong += std::abs(out.at(x, y) - best) > 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
     }
-    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace

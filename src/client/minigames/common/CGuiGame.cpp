@@ -10,6 +10,7 @@
 #include "client/tools/CLibraryClip.hpp"
 #include "plime/display/CLayerManager.hpp"
 #include "plime/events/EventGame.hpp"
+#include "plime/resources/CResourceManager.hpp"
 #include "plime/text/CDictionaryManager.hpp"
 #include "plime/text/CTextFormatManager.hpp"
 #include "plime/tools/CWaiter.hpp"
@@ -17,6 +18,8 @@
 
 namespace client {
 namespace {
+
+constexpr const char* PANEL_CLIP = "START_PANEL";
 
 using runtime::TouchEvent;
 
@@ -37,6 +40,9 @@ void CGuiGame::init() {
     m_gauge = gaugeClip->child("jauge_anime");
     m_gaugeBG = gaugeClip->child<runtime::MovieClip>("jauge");
     m_instructions = m_mc->child<runtime::MovieClip>("start_panel");
+    // Unseen until the intro ends, the panel's dimmer, plate and buttons have long been evicted by then: its first
+    // frames would rasterise them as it pops in.
+    m_panelAhead = plime::CResourceManager::getInstance().warmAhead({PANEL_CLIP});
     m_btPause = m_mc->child<runtime::SimpleButton>("pause");
     // The bar only shows time: touches go through it to the game.
     gaugeClip->setTouchable(false);
@@ -57,6 +63,7 @@ void CGuiGame::dispose() {
         plime::CLayerManager::getInstance().removeChild(*m_mc);
     }
     m_panel.stop();
+    m_panelAhead.reset();
     disableGui();
     m_gauge.reset();
     m_gaugeBG.reset();
@@ -70,6 +77,7 @@ void CGuiGame::startInstructions(const std::string& instruction, std::function<v
     disableGui();
     m_callback = std::move(callback);
     m_panel.play(m_instructions, instruction, whileAlive(*this, [this] {
+                     m_panelAhead.reset();
                      if (auto ended = std::exchange(m_callback, nullptr)) {
                          ended();
                      }

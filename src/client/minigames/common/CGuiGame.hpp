@@ -9,6 +9,7 @@
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/display/Sprite.hpp"
 #include "runtime/events/TouchEvent.hpp"
+#include "runtime/load/Loader.hpp"
 
 namespace client {
 
@@ -51,6 +52,8 @@ private:
     std::shared_ptr<runtime::MovieClip> m_instructions;
     std::function<void()> m_callback;
     CInstructionPanel m_panel;
+    /// The panel's drawings, warmed while the game's intro plays, until it has shown.
+    runtime::Loader::Hold m_panelAhead;
     std::shared_ptr<runtime::MovieClip> m_menuPause;
     std::shared_ptr<runtime::SimpleButton> m_btContinue;
     std::shared_ptr<runtime::SimpleButton> m_btRestart;
