@@ -264,7 +264,7 @@ void Loader::warmWhenRead(const std::weak_ptr<Ahead>& weak) {
         for (const ShownDrawing& shown : ahead->drawings) {
             const auto& sheet = ahead->sheets.at(shown.sheet);
             cache.warm(sheet, shown.id, cache.baseScale(), shown.color);
-            ahead->pins.push_back(cache.pin(sheet->serial(), shown.id, cache.baseScale(), shown.color));
+            ahead->pins.push_back(cache.pin(*sheet, shown.id, cache.baseScale(), shown.color));
         }
         for (const library::Shapes& shapes : ahead->shapes) {
             const Graphics graphics = graphicsOf(shapes.parts);

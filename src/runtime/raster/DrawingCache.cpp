@@ -20,6 +20,10 @@ constexpr int kStandInSteps = 4;
 constexpr int kMoveSteps = 8;
 // Closer to its step than this, a drawing is copied from the step's bitmap already.
 constexpr double kExactTolerance = 1e-3;
+// A sheet's drawing shown this little above a step is drawn from that step, enlarged: a cinematic's cast, 4% above
+// its natural size, then finds what its library warmed rather than rasterising a step larger. Held still and upright,
+// it is rasterised at its very scale anyway.
+constexpr double kSheetEnlargement = 1.06;
 
 /// What a drawing with these bounds takes rasterised at `scale`; near enough, as its ink may differ from its bounds.
 std::size_t estimatedBytes(const Rect& bounds, double scale) {
@@ -56,6 +60,10 @@ int DrawingCache::step(double scale) const {
     return static_cast<int>(std::ceil(std::log2(scale / m_baseScale) * kStepsPerOctave - kStepTolerance));
 }
 
+int DrawingCache::sheetStep(double scale) const {
+    return step(scale / kSheetEnlargement);
+}
+
 double DrawingCache::stepScale(double scale) const {
     return scaleOfStep(step(scale));
 }
@@ -75,16 +83,20 @@ DrawingCache::Key DrawingCache::keyOf(std::uint64_t source, std::string_view id,
 
 DrawingCache::Entry DrawingCache::drawing(const SvgSheet& sheet, std::string_view id, double scale,
                                           std::optional<std::uint32_t> color) {
-    return get(sheet.serial(), id, color, scale, [&](double s) { return sheet.rasterise(id, s, color); });
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        return {std::make_shared<const RasterDrawing>(), scale};
+    }
+    return get(keyOf(sheet.serial(), id, color, sheetStep(scale)), scale,
+               [&](double s) { return sheet.rasterise(id, s, color); });
 }
 
 DrawingCache::Entry DrawingCache::drawing(const std::shared_ptr<const SvgSheet>& sheet, std::string_view id,
                                           double scale, std::optional<std::uint32_t> color) {
     if (!m_upright || !(scale > 0) || !std::isfinite(scale) ||
-        std::abs(scale / stepScale(scale) - 1) < kExactTolerance) {
+        std::abs(scale / scaleOfStep(sheetStep(scale)) - 1) < kExactTolerance) {
         return drawing(*sheet, id, scale, color);
     }
-    Key key = keyOf(sheet->serial(), id, color, step(scale));
+    Key key = keyOf(sheet->serial(), id, color, sheetStep(scale));
     key.exact = std::bit_cast<std::uint64_t>(scale);
     if (const auto found = m_index.find(key); found != m_index.end()) {
         // The step stays asked for, so that a zoom starting from here is told from a new drawing.
@@ -128,10 +140,10 @@ DrawingWarmer::Result DrawingCache::warm(std::shared_ptr<const SvgSheet> sheet, 
         return done({});
     }
     takeWarmed();
-    const double at = stepScale(scale);
+    const int at = sheetStep(scale);
     const Rect bounds = sheet->bounds(id);
-    return warm(keyOf(sheet->serial(), id, color, step(scale)), estimatedBytes(bounds, at),
-                [&] { return m_warmer->rasterise(std::move(sheet), std::string(id), at, color); });
+    return warm(keyOf(sheet->serial(), id, color, at), estimatedBytes(bounds, scaleOfStep(at)),
+                [&] { return m_warmer->rasterise(std::move(sheet), std::string(id), scaleOfStep(at), color); });
 }
 
 DrawingWarmer::Result DrawingCache::warm(std::uint64_t source, std::string_view id, double scale, const Rect& bounds,
@@ -213,7 +225,10 @@ DrawingCache::Entry DrawingCache::get(std::uint64_t source, std::string_view id,
     if (!(scale > 0) || !std::isfinite(scale)) {
         return {std::make_shared<const RasterDrawing>(), scale};
     }
-    Key key = keyOf(source, id, color, step(scale));
+    return get(keyOf(source, id, color, step(scale)), scale, rasterise);
+}
+
+DrawingCache::Entry DrawingCache::get(Key key, double scale, const Rasterise& rasterise) {
     if (!m_warming.empty()) {
         // Under way: waiting for it costs less than drawing it again.
         const auto found = m_warming.find(key);
@@ -344,7 +359,18 @@ std::shared_ptr<const void> DrawingCache::pin(std::uint64_t source, std::string_
     if (!(scale > 0) || !std::isfinite(scale)) {
         return nullptr;
     }
-    Key key = keyOf(source, id, color, step(scale));
+    return pin(keyOf(source, id, color, step(scale)));
+}
+
+std::shared_ptr<const void> DrawingCache::pin(const SvgSheet& sheet, std::string_view id, double scale,
+                                              std::optional<std::uint32_t> color) {
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        return nullptr;
+    }
+    return pin(keyOf(sheet.serial(), id, color, sheetStep(scale)));
+}
+
+std::shared_ptr<const void> DrawingCache::pin(Key key) {
     ++(*m_pins)[key];
     const std::weak_ptr<Pins> pins = m_pins;
     return std::shared_ptr<const void>(nullptr, [pins, key = std::move(key)](const void*) {

@@ -19,7 +19,8 @@ class SvgSheet;
 /// Rasterised drawings, kept within a memory bound, least recently used first out.
 ///
 /// Scales are rounded up to steps of a quarter octave (base × 2^(k/4), about 19% apart), so a zoom rasterises at
-/// most once a step and the compositor shrinks the bitmap by the remaining factor. The base is the screen's scale, so
+/// most once a step and the compositor shrinks the bitmap by the remaining factor; a sheet's drawing up to 6% above a
+/// step is enlarged from it instead. The base is the screen's scale, so
 /// that whatever is shown at its natural size is rasterised exactly and copied at whole pixels.
 ///
 /// Given frames (`nextFrame`), a drawing whose step moved since the last frame is in the middle of a zoom: it is
@@ -81,6 +82,9 @@ public:
     /// nothing.
     std::shared_ptr<const void> pin(std::uint64_t source, std::string_view id, double scale,
                                     std::optional<std::uint32_t> color = {});
+    /// The same for a sheet's drawing, at the step that `drawing` takes for it.
+    std::shared_ptr<const void> pin(const SvgSheet& sheet, std::string_view id, double scale,
+                                    std::optional<std::uint32_t> color = {});
     /// Warmed drawings not yet taken in, and the bytes set aside for them.
     std::size_t warming() const { return m_warming.size(); }
     std::size_t warmingBytes() const { return m_warmingBytes; }
@@ -131,6 +135,10 @@ private:
 
     static Key keyOf(std::uint64_t source, std::string_view id, std::optional<std::uint32_t> color, int step);
     int step(double scale) const;
+    /// The step a sheet's drawing is drawn from: the one at or below, if it is a little below.
+    int sheetStep(double scale) const;
+    Entry get(Key key, double scale, const Rasterise& rasterise);
+    std::shared_ptr<const void> pin(Key key);
     double scaleOfStep(int step) const;
     double scaleOf(const Key& key) const;
     /// Starts rasterising the drawing at exactly `scale` once it has held still for a frame; none until it is kept.

@@ -36,7 +36,8 @@ TEST(DrawingCache, HitsWithinAStepAndMissesAcrossKeys) {
     const auto first = cache.drawing(sheet, "a", 1);
     EXPECT_EQ(first.drawing->image.width(), 10);
     EXPECT_EQ(cache.drawing(sheet, "a", 0.95).drawing, first.drawing) << "a zoom inside the step";
-    EXPECT_EQ(cache.counters().hits, 1u);
+    EXPECT_EQ(cache.drawing(sheet, "a", 1.05).drawing, first.drawing) << "a little above it, enlarged from it";
+    EXPECT_EQ(cache.counters().hits, 2u);
     EXPECT_NE(cache.drawing(sheet, "a", 1.1).drawing, first.drawing) << "the next step";
     EXPECT_NE(cache.drawing(sheet, "a", 1, 0xFF0000).drawing, first.drawing) << "another colour";
     EXPECT_NE(cache.drawing(sheet, "b", 1).drawing, first.drawing);
@@ -46,6 +47,10 @@ TEST(DrawingCache, HitsWithinAStepAndMissesAcrossKeys) {
     EXPECT_EQ(cache.counters().misses, 5u);
     EXPECT_EQ(cache.counters().entries, 5u);
     EXPECT_EQ(cache.counters().bytes, 4 * 400u + 12 * 12 * 4u) << "the step above 1.1 is 1.19";
+
+    // Text and shapes are not enlarged: a field a little above its step is drawn sharp from the next.
+    const auto square = [](double at) { return RasterDrawing{Image(int(10 * at), int(10 * at)), {0, 0}}; };
+    EXPECT_DOUBLE_EQ(cache.get(7, "text", std::nullopt, 1.05, square).scale, std::pow(2, 0.25));
 }
 
 TEST(DrawingCache, AZoomIsShownFromLargerStepsUntilItHoldsStill) {
@@ -55,7 +60,7 @@ TEST(DrawingCache, AZoomIsShownFromLargerStepsUntilItHoldsStill) {
         cache.nextFrame();
         return cache.drawing(sheet, "a", scale);
     };
-    EXPECT_DOUBLE_EQ(frame(0.3).scale, std::pow(2, -6 / 4.0)) << "a first sight is exact";
+    EXPECT_DOUBLE_EQ(frame(0.3).scale, std::pow(2, -7 / 4.0)) << "a first sight at its step, a hair below";
     EXPECT_DOUBLE_EQ(frame(0.4).scale, std::pow(2, -1 / 4.0)) << "growing: an octave ahead";
     EXPECT_DOUBLE_EQ(frame(0.6).scale, std::pow(2, -1 / 4.0)) << "shown from the step kept ahead";
     EXPECT_DOUBLE_EQ(frame(1).scale, 1) << "ahead no further than the natural size";
@@ -66,10 +71,10 @@ TEST(DrawingCache, AZoomIsShownFromLargerStepsUntilItHoldsStill) {
     EXPECT_EQ(cache.counters().standIns, 3u);
 
     EXPECT_DOUBLE_EQ(frame(0.6).scale, std::pow(2, -1 / 4.0)) << "shrinking, from the nearest larger step";
-    EXPECT_DOUBLE_EQ(frame(0.6).scale, std::pow(2, -2 / 4.0)) << "held still, at its own step";
+    EXPECT_DOUBLE_EQ(frame(0.6).scale, std::pow(2, -3 / 4.0)) << "held still, at its own step";
     EXPECT_DOUBLE_EQ(frame(0.1).scale, std::pow(2, -13 / 4.0))
         << "a jump farther than a zoom moves in a frame is exact";
-    EXPECT_DOUBLE_EQ(frame(0.25).scale, std::pow(2, -6 / 4.0)) << "five steps in a frame are still a zoom";
+    EXPECT_DOUBLE_EQ(frame(0.25).scale, std::pow(2, -7 / 4.0)) << "five steps in a frame are still a zoom";
     frame(1.1);
     EXPECT_DOUBLE_EQ(frame(1.1).scale, std::pow(2, 1 / 4.0)) << "an overshoot that holds still, at its own step";
     EXPECT_EQ(cache.counters().misses, 6u);
