@@ -76,14 +76,6 @@ Walk walked(const std::vector<std::shared_ptr<const library::ResolvedClip>>& cli
 
 } // namespace
 
-std::vector<ShownDrawing> shownDrawings(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips) {
-    return walked(clips).take();
-}
-
-std::vector<library::Shapes> shownShapes(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips) {
-    return walked(clips).takeShapes();
-}
-
 ShownArt shownArt(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips) {
     Walk walk = walked(clips);
     return {walk.take(), walk.takeShapes()};

@@ -24,12 +24,8 @@ struct ShownArt {
     bool empty() const { return drawings.empty() && shapes.empty(); }
 };
 
-/// Every drawing that the clips show, on any frame, through their children, groups, masks and the clips they use;
-/// each once, in the order first met.
-std::vector<ShownDrawing> shownDrawings(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips);
-/// The same for the shapes that the clips draw: dimmers, panels, plates.
-std::vector<library::Shapes> shownShapes(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips);
-/// Both, in one walk.
+/// Every drawing that the clips show, on any frame, through their children, groups, masks and the clips they use,
+/// and every shape they draw (dimmers, panels, plates); each once, in the order first met.
 ShownArt shownArt(const std::vector<std::shared_ptr<const library::ResolvedClip>>& clips);
 
 } // namespace runtime

@@ -15,11 +15,10 @@ namespace {
 
 constexpr int FULL = 255;
 
-/// One offset of the disc, and how much of the pixel there it covers, out of 255.
+/// One offset of the disc.
 struct Tap {
     int dx = 0;
     int dy = 0;
-    int cover = FULL;
 };
 
 /// Rim taps that cover their pixels alike: the most of what they take is scaled once.
@@ -53,7 +52,7 @@ Disc discOf(double radius) {
                 const auto group = std::find_if(disc.rim.begin(), disc.rim.end(),
                                                 [cover255](const RimGroup& g) { return g.cover == cover255; });
                 (group != disc.rim.end() ? group->taps : disc.rim.emplace_back(RimGroup{cover255, {}}).taps)
-                    .push_back({dx, dy, cover255});
+                    .push_back({dx, dy});
             }
         }
         disc.halfWidths.push_back(half);

@@ -16,7 +16,7 @@ TEST(ShownDrawings, FindsEveryDrawingOnceInTheColourItIsShownIn) {
           <child use="plate_of" food="water"/>
           <child use="@apple" on="3"/>
         </clip>)");
-    const auto found = shownDrawings({library.expand("meal")});
+    const auto found = shownArt({library.expand("meal")}).drawings;
     const std::vector<ShownDrawing> expected = {
         {"art/props.svg", "apple", std::nullopt}, {"art/props.svg", "plate", 0x112233},
         {"art/props.svg", "water", 0x445566},     {"art/props.svg", "crisps", 0x778899},
