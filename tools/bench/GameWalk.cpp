@@ -80,6 +80,17 @@ constexpr platform::Milliseconds MOVE_STEP = 1000.0 / 60;
 /// How long the game is left in the background, after a moment for its pause to settle.
 constexpr platform::Milliseconds BACKGROUND = 10000;
 constexpr platform::Milliseconds SETTLE = 1000;
+/// The main menu's overlays, each known by a child that only it shows, the innermost first: a frame is the
+/// overlay's once the overlay is on the display list, so the frame that builds it is the one that brings it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> OVERLAYS{{
+    {"reset_confirm/popup/bt_1", "options: delete question"},
+    {"credits_cont", "credits"},
+    {"bt_credits", "options"},
+    {"bt_valid", "leaderboard login"},
+    {"bt_fb_connect", "leaderboard login"},
+    {"top_5", "leaderboard"},
+    {"achv_15", "trophies"},
+}};
 /// What the day logs when its rules name a kind of mini-game that the game does not have yet.
 constexpr std::string_view MISSING_KIND = "no mini-game of kind";
 
@@ -191,45 +202,36 @@ void GameWalk::sendToBackground() {
 }
 
 void GameWalk::visitMenus() {
-    m_overlay = "options";
     tap("param");
     waitFor("bt_credits");
     runFor(LOOK);
-    m_overlay = "credits";
     tap("bt_credits");
     waitFor("credits_cont");
     runFor(LOOK);
     tap("bt_back");
     runUntil([&] { return !shown("credits_cont"); }, "the options after the credits");
-    m_overlay = "options";
     runFor(PANEL_SETTLES);
     // The question whether to delete the progress, answered no.
-    m_overlay = "options: delete question";
     tap("bt_reset");
     runFor(PANEL_SETTLES);
     tap("reset_confirm/popup/bt_1");
-    m_overlay = "options";
     runFor(PANEL_SETTLES);
     tap("bt_back");
     runUntil([&] { return !shown("bt_credits"); }, "the menu after the options");
-    m_overlay.clear();
     runFor(PANEL_SETTLES);
     visitOverlay("trophies", "achievments", "achv_15");
 }
 
 void GameWalk::visitOverlay(const std::string& screen, std::string_view button, std::string_view inside) {
-    m_overlay = screen;
     tap(button);
     waitFor(inside);
     runFor(LOOK);
     tap("bt_back");
     runUntil([&] { return !shown(inside); }, "the menu after " + screen);
-    m_overlay.clear();
     runFor(PANEL_SETTLES);
 }
 
 void GameWalk::visitFriends() {
-    m_overlay = "leaderboard login";
     const std::filesystem::path folder = m_world.platform.social().folder();
     std::filesystem::create_directories(folder);
     for (int i = 0; i < FRIENDS; ++i) {
@@ -243,9 +245,7 @@ void GameWalk::visitFriends() {
     waitFor("bt_valid");
     runFor(PANEL_SETTLES);
     tap("bt_valid");
-    runFor(PANEL_SETTLES);
-    m_overlay.clear();
-    runFor(PANEL_SETTLES);
+    runFor(2 * PANEL_SETTLES);
     visitOverlay("leaderboard", "leader", "top_5");
 }
 
@@ -635,7 +635,9 @@ std::string GameWalk::screenNow() {
         return "agenda";
     }
     if (current && current->menu() && current->menu()->parent()) {
-        return m_overlay.empty() ? "main menu" : m_overlay;
+        const auto overlay =
+            std::find_if(OVERLAYS.begin(), OVERLAYS.end(), [&](const auto& each) { return shown(each.first); });
+        return overlay == OVERLAYS.end() ? "main menu" : std::string(overlay->second);
     }
     return "loading";
 }

@@ -157,8 +157,6 @@ private:
     std::string m_phase;
     /// The game that `m_phase` tells of.
     const void* m_phaseOf = nullptr;
-    /// The overlay of the main menu being looked at, for the frames outside a day.
-    std::string m_overlay;
     std::vector<int> m_days;
     int m_passes = 1;
     std::vector<DayMemory> m_dayMemory;
