@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
-#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -16,10 +15,10 @@
 #include <vector>
 
 #include "client/config/Constants.hpp"
-#include "client/config/Settings.hpp"
 #include "client/day/CCtrlDay.hpp"
 #include "client/minigames/common/CCtrlMJ.hpp"
 #include "client/minigames/common/CGaugeScore.hpp"
+#include "client/progress/PlayedDays.hpp"
 #include "client/startup/CGame.hpp"
 #include "client/startup/Main.hpp"
 #include "client/startup/Preloader.hpp"
@@ -161,7 +160,7 @@ void GameWalk::play() {
     const double processBefore = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     const double threadBefore = threadMilliseconds();
     if (!m_days.empty()) {
-        openDays();
+        client::writePlayedDays(m_world.platform.files(), OPEN_DAYS);
     }
     launch();
     runFor(LOOK);
@@ -256,16 +255,6 @@ void GameWalk::launch() {
     m_preloader = client::Preloader::start(m_world.runtime);
     runUntil([&] { return game() && game()->menu() && game()->menu()->parent() && !m_preloader->mc(); },
              "the main menu after the splash");
-}
-
-void GameWalk::openDays() {
-    nlohmann::json days = nlohmann::json::object();
-    for (int day = 1; day <= OPEN_DAYS; ++day) {
-        const std::string id = "day_" + std::to_string(day);
-        days[id] = {{"id", id}, {"stars", 1}, {"point", 1}, {"organUnlock", true}};
-    }
-    m_world.platform.files().writeDocument(client::Settings().SAVE_PATH,
-                                           nlohmann::json{{"data", {{"days", days}}}}.dump());
 }
 
 void GameWalk::playDay(int day) {

@@ -89,9 +89,8 @@ private:
     void visitFriends();
     /// Opens the options and their credits, then the trophies, and comes back to the menu from each.
     void visitMenus();
-    /// Taps `button` and waits for `inside` to show; the frames until it has gone again are tagged `screen`.
+    /// Taps `button`, waits for `inside` to show, and goes back; `screen` names the overlay if it never comes.
     void visitOverlay(const std::string& screen, std::string_view button, std::string_view inside);
-    void openDays();
     void playDay(int day);
     /// Goes back to the agenda from a day that its rules could not play to its end.
     void leaveUnfinishedDay(int day);

@@ -1,34 +1,23 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <string>
 
-#include "client/config/Settings.hpp"
 #include "client/day/PlaythroughFixture.hpp"
 #include "client/progress/CCtrlMyData.hpp"
 #include "client/progress/CScoreClient.hpp"
+#include "client/progress/PlayedDays.hpp"
 
 // Whole days of the shipped game, from the agenda to the end-of-day screen, each mini-game played by its kind's
 // pilot through touches, tilt and breath alone.
 namespace client {
 namespace {
 
-struct DayPlaythroughTest : Playthrough, ::testing::WithParamInterface<int> {
-    /// A save in which every day before `day` was played with one star, so that it is open.
-    void openUpTo(int day) {
-        nlohmann::json days = nlohmann::json::object();
-        for (int before = 1; before < day; ++before) {
-            const std::string id = "day_" + std::to_string(before);
-            days[id] = {{"id", id}, {"stars", 1}, {"point", 1}, {"organUnlock", true}};
-        }
-        platform.files().writeDocument(Settings().SAVE_PATH, nlohmann::json{{"data", {{"days", days}}}}.dump());
-    }
-};
+struct DayPlaythroughTest : Playthrough, ::testing::WithParamInterface<int> {};
 
 // Each game won as well as it can be earns the day's three stars.
 TEST_P(DayPlaythroughTest, EveryGameWonWellEarnsThreeStars) {
     const int day = GetParam();
-    openUpTo(day);
+    writePlayedDays(platform.files(), day - 1);
     ASSERT_NO_FATAL_FAILURE(reachAgenda());
     ASSERT_NO_FATAL_FAILURE(playDay(day));
     const std::string id = "day_" + std::to_string(day);

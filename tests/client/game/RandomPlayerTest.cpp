@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdint>
@@ -11,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "client/config/Settings.hpp"
 #include "client/game/RandomPlayer.hpp"
 #include "client/minigames/common/Pilot.hpp"
+#include "client/progress/PlayedDays.hpp"
 #include "client/startup/CGame.hpp"
 #include "client/startup/Main.hpp"
 #include "client/startup/Preloader.hpp"
@@ -99,15 +98,6 @@ struct RandomPlayerTest : plime::PlimeTest, headless::Stepping, ::testing::WithP
         plime::CDebug::setErrorWatch([](std::string_view line) { ADD_FAILURE() << line; });
     }
 
-    /// Every day played with one star, so that all of them are open.
-    void openEveryDay() {
-        nlohmann::json days = nlohmann::json::object();
-        for (int day = 1; day <= DAYS; ++day) {
-            const std::string id = "day_" + std::to_string(day);
-            days[id] = {{"id", id}, {"stars", 1}, {"point", 1}, {"organUnlock", true}};
-        }
-        platform.files().writeDocument(Settings().SAVE_PATH, nlohmann::json{{"data", {{"days", days}}}}.dump());
-    }
     void launch() { preloader = Preloader::start(runtime); }
     void shutDown() {
         runtime.stage().removeChildren();
@@ -164,7 +154,7 @@ TEST_P(RandomPlayerTest, NoFaultAndTheMenuCanBeReachedAgain) {
     platform.clock().setSeed(seed);
     platform.screen().setSize(SCREENS[(seed / 2) % SCREENS.size()]);
     if (seed % 2 == 0) {
-        openEveryDay();
+        writePlayedDays(platform.files(), DAYS);
     }
     launch();
     RandomPlayer monkey(*this, player, seed, [this] { relaunch(); });

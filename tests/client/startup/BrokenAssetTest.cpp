@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,11 +11,12 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "client/config/Settings.hpp"
 #include "client/day/CCtrlDay.hpp"
+#include "client/progress/PlayedDays.hpp"
 #include "client/startup/CGame.hpp"
 #include "client/startup/Main.hpp"
 #include "client/startup/Preloader.hpp"
@@ -39,6 +41,14 @@ constexpr unsigned SEED = 1230;
 constexpr platform::Milliseconds REACH_LIMIT = 20000;
 constexpr platform::Milliseconds PLAY_TIME = 3000;
 constexpr platform::Size SCREEN{350, 192};
+/// With every case, each day is played through by pokes, within this, so that its games' files are read too.
+constexpr int DAYS = 9;
+constexpr platform::Milliseconds DAY_LIMIT = 600000;
+constexpr platform::Milliseconds POKE_EVERY = 350;
+/// What a poking player taps when it is there: the way on from a warning, a pause menu, a gauge or the day's end,
+/// won or lost.
+constexpr std::array WAYS_ON = {"warning_anim", "continuer", "bt_next", "ending_buttons/bt_next",
+                                "ending_buttons/bt_home"};
 
 enum class Damage { Missing, CutShort };
 
@@ -46,6 +56,8 @@ struct Case {
     std::size_t folder;
     std::string path;
     Damage damage;
+    /// The day played through to reach the file; 0 stops at day 1's first mini-game.
+    int day = 0;
 };
 
 /// One launch of the game from the start to the first mini-game of day 1, on its own platform and runtime.
@@ -57,8 +69,7 @@ struct GameRun : headless::Stepping {
         platform.microphone().setAvailable(true);
         platform.tilt().setSupported(true);
         // Past the first start's introduction, as a player coming back.
-        platform.files().writeDocument(Settings().SAVE_PATH,
-                                       nlohmann::json{{"data", {{"days", nlohmann::json::object()}}}}.dump());
+        writePlayedDays(platform.files(), DAYS);
     }
     ~GameRun() {
         runtime.stage().removeChildren();
@@ -77,24 +88,51 @@ struct GameRun : headless::Stepping {
             REACH_LIMIT);
         return there && player.tap(path);
     }
-    /// True when the first mini-game of day 1 is on screen and ran for a while.
-    bool intoDay() {
+    std::shared_ptr<CGame> game() const {
+        const auto main = Main::g_main();
+        return main ? main->game() : nullptr;
+    }
+    /// True when the first mini-game of the day is on screen; with `through`, the day is then played by pokes
+    /// until it ends or DAY_LIMIT passes, and true when it ended.
+    bool intoDay(int day = 1, bool through = false) {
         // A small screen paints fast; what is drawn does not matter here.
         platform.screen().setSize(SCREEN);
         runFor(50);
         preloader = Preloader::start(runtime);
-        if (!tapWhenThere("lecture") || !tapWhenThere("day_1_on")) {
+        if (!tapWhenThere("lecture") || !tapWhenThere("day_" + std::to_string(day) + "_on")) {
             return false;
         }
         const bool reached = runUntil(
             [&] {
-                const auto main = Main::g_main();
-                const auto game = main ? main->game() : nullptr;
-                return game && game->day() && game->day()->currentMJ() && game->day()->currentMJ()->view();
+                const auto current = game();
+                return current && current->day() && current->day()->currentMJ() && current->day()->currentMJ()->view();
             },
             REACH_LIMIT);
-        runFor(PLAY_TIME);
-        return reached;
+        if (!through) {
+            runFor(PLAY_TIME);
+            return reached;
+        }
+        return pokeThroughDay();
+    }
+    /// Taps the way on where there is one, and elsewhere a point that moves over the screen, until the day is over.
+    bool pokeThroughDay() {
+        const platform::Milliseconds until = platform.clock().now() + DAY_LIMIT;
+        for (int turn = 0; platform.clock().now() < until; ++turn) {
+            const auto current = game();
+            if (!current || !current->day()) {
+                return true;
+            }
+            const auto way = std::find_if(WAYS_ON.begin(), WAYS_ON.end(), [&](const char* name) {
+                const auto object = player.find(name);
+                return object && player.reachablePoint(*object);
+            });
+            if (way == WAYS_ON.end() || !player.tap(*way)) {
+                player.tapAt({SCREEN.width * (0.2 + 0.6 * ((turn * 37) % 100) / 100.0),
+                              SCREEN.height * (0.25 + 0.55 * ((turn * 61) % 100) / 100.0)});
+            }
+            runFor(POKE_EVERY);
+        }
+        return false;
     }
 
     std::vector<std::string> errors;
@@ -144,29 +182,60 @@ std::optional<std::size_t> shippedFolderOf(const std::string& path) {
 }
 
 struct BrokenAssetTest : plime::PlimeTest {
-    /// The files an unbroken run asks for, which are the ones worth breaking.
+    /// The files an unbroken run asks for, which are the ones worth breaking: in CI a sample of those on the way into
+    /// day 1; with every case, each file at the first day whose play-through asks for it.
     std::vector<Case> cases() {
-        std::vector<std::string> asked;
-        {
-            GameRun run(headless::HeadlessPlatform::shippedAssets());
-            EXPECT_TRUE(run.intoDay()) << "the unbroken game reaches the day";
-            EXPECT_TRUE(run.errors.empty()) << run.errors.front();
-            asked.assign(run.platform.files().assetsAsked().begin(), run.platform.files().assetsAsked().end());
+        const char* every = std::getenv("MIRTEL_ALL_ASSET_CASES");
+        if (every == nullptr || std::string(every) != "1") {
+            std::vector<Case> all = casesOfDay(0, {});
+            if (all.size() > SAMPLE) {
+                std::mt19937 draw(SEED);
+                std::shuffle(all.begin(), all.end(), draw);
+                all.resize(SAMPLE);
+            }
+            return all;
         }
         std::vector<Case> all;
-        for (const std::string& path : asked) {
-            if (const auto folder = shippedFolderOf(path)) {
-                all.push_back({*folder, path, Damage::Missing});
-                all.push_back({*folder, path, Damage::CutShort});
+        std::set<std::string> seen;
+        for (int day = 1; day <= DAYS; ++day) {
+            const std::vector<Case> more = casesOfDay(day, seen);
+            all.insert(all.end(), more.begin(), more.end());
+            std::transform(more.begin(), more.end(), std::inserter(seen, seen.end()),
+                           [](const Case& c) { return c.path; });
+        }
+        return part(std::move(all));
+    }
+    /// Both damages of each shipped file that the unbroken run into `day` asks for and `seen` lacks.
+    static std::vector<Case> casesOfDay(int day, const std::set<std::string>& seen) {
+        GameRun run(headless::HeadlessPlatform::shippedAssets());
+        EXPECT_TRUE(run.intoDay(std::max(day, 1), day > 0)) << "the unbroken game plays day " << day;
+        EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+        std::vector<Case> found;
+        for (const std::string& path : run.platform.files().assetsAsked()) {
+            if (const auto folder = shippedFolderOf(path); folder && !seen.contains(path)) {
+                found.push_back({*folder, path, Damage::Missing, day});
+                found.push_back({*folder, path, Damage::CutShort, day});
             }
         }
-        const char* every = std::getenv("MIRTEL_ALL_ASSET_CASES");
-        if ((every == nullptr || std::string(every) != "1") && all.size() > SAMPLE) {
-            std::mt19937 draw(SEED);
-            std::shuffle(all.begin(), all.end(), draw);
-            all.resize(SAMPLE);
+        return found;
+    }
+    /// MIRTEL_ASSET_CASES_PART=K/N keeps every Nth case from the Kth, so that N processes share all the cases.
+    static std::vector<Case> part(std::vector<Case> all) {
+        const char* given = std::getenv("MIRTEL_ASSET_CASES_PART");
+        std::size_t k = 1;
+        std::size_t n = 1;
+        if (given == nullptr) {
+            return all;
         }
-        return all;
+        if (std::sscanf(given, "%zu/%zu", &k, &n) != 2 || k < 1 || k > n) {
+            ADD_FAILURE() << "MIRTEL_ASSET_CASES_PART is K/N, with K from 1 to N: " << given;
+            return {};
+        }
+        std::vector<Case> kept;
+        for (std::size_t i = k - 1; i < all.size(); i += n) {
+            kept.push_back(all[i]);
+        }
+        return kept;
     }
 };
 
@@ -174,11 +243,12 @@ TEST_F(BrokenAssetTest, OneMissingOrShortFileNeitherCrashesNorHangsAndIsReported
     const auto all = cases();
     ASSERT_FALSE(all.empty());
     for (const Case& c : all) {
-        const std::string name = c.path + (c.damage == Damage::Missing ? " missing" : " cut short");
+        const std::string name = c.path + (c.damage == Damage::Missing ? " missing" : " cut short") +
+                                 (c.day > 0 ? ", day " + std::to_string(c.day) : "");
         SCOPED_TRACE(name);
         desktop::ScratchFolder scratch;
         GameRun run(mirror(scratch / "assets", c));
-        const bool reached = run.intoDay();
+        const bool reached = run.intoDay(std::max(c.day, 1), c.day > 0);
         const platform::Milliseconds before = run.platform.clock().now();
         run.runFor(1000);
         EXPECT_GE(run.platform.clock().now(), before + 1000) << "the loop still runs";
