@@ -285,25 +285,32 @@ void Painter::paintRegion(const PixelView& target, std::span<const Item> items, 
     }
 }
 
+std::size_t Painter::cacheBound(platform::Size canvas, double scale) const {
+    // A drawing takes the square of the scale in bytes, whatever the canvas shows of it: a 4:3 screen shows less of a
+    // wide backdrop than 16:9 at the same height, and rasterises all of it at a larger scale.
+    const double pixels = double(canvas.width) * canvas.height / double(CACHE_CANVAS_PIXELS);
+    const double area = (scale / CACHE_SCALE) * (scale / CACHE_SCALE);
+    return static_cast<std::size_t>(double(m_cacheBytes) * std::max({1.0, pixels, area}));
+}
+
 std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platform::Canvas& canvas, bool everything) {
     const bool resized = !(canvas.size == m_canvasSize);
     if (!everything && !canvas.blank && !resized && DisplayObject::changeCount() == m_changes) {
         return {};
     }
     m_changes = DisplayObject::changeCount();
-    if (resized) {
-        const double pixels = double(canvas.size.width) * canvas.size.height;
-        m_cache.setByteBound(
-            static_cast<std::size_t>(double(m_cacheBytes) * std::max(1.0, pixels / double(CACHE_CANVAS_PIXELS))));
+    const double sx = stage.stageWidth() > 0 ? double(canvas.size.width) / stage.stageWidth() : 1;
+    const double sy = stage.stageHeight() > 0 ? double(canvas.size.height) / stage.stageHeight() : 1;
+    const double scale = std::max(sx, sy);
+    if (resized || scale != m_cache.baseScale()) {
+        m_cache.setByteBound(cacheBound(canvas.size, scale));
     }
     m_canvasSize = canvas.size;
     everything = everything || canvas.blank || resized;
     ++m_counters.frames;
 
-    const double sx = stage.stageWidth() > 0 ? double(canvas.size.width) / stage.stageWidth() : 1;
-    const double sy = stage.stageHeight() > 0 ? double(canvas.size.height) / stage.stageHeight() : 1;
     // Drawings shown at their natural size are then rasterised at exactly the screen's scale and copied.
-    m_cache.setBaseScale(std::max(sx, sy));
+    m_cache.setBaseScale(scale);
     m_cache.nextFrame();
     Walk walk{{}, Matrix::scaling(sx, sy)};
     collect(stage, walk.stageToTarget * stage.matrix().inverted(), ColorTransform{}, walk);

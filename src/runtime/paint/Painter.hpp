@@ -31,9 +31,12 @@ public:
     /// twice over ended near 240 MiB resident, at 112 MiB near 210 MiB, for 3% more drawings rasterised again.
     static constexpr std::size_t DEFAULT_CACHE_BYTES = std::size_t{112} << 20;
     static constexpr std::int64_t CACHE_CANVAS_PIXELS = 1920 * 1080;
+    /// The scale at which that canvas shows a design 768 points high.
+    static constexpr double CACHE_SCALE = 1080.0 / 768;
 
-    /// `cacheBytes` bounds the drawings kept for a canvas of up to 1920 x 1080; a larger canvas gets as many more as
-    /// it has pixels, since the same screens take that much more.
+    /// `cacheBytes` bounds the drawings kept for a canvas of up to 1920 x 1080 at up to CACHE_SCALE; a larger canvas
+    /// gets as many more as it has pixels, and a larger scale as many more as its square, since the same screens take
+    /// that much more.
     explicit Painter(std::size_t cacheBytes = DEFAULT_CACHE_BYTES);
 
     /// Paints into the canvas what changed since the last call (everything when it is blank or `everything`); returns
@@ -59,6 +62,9 @@ public:
     const Counters& counters() const { return m_counters; }
 
 private:
+    /// What the drawing cache may hold for a canvas of that size at that scale.
+    std::size_t cacheBound(platform::Size canvas, double scale) const;
+
     /// One thing to composite: what a leaf or a composited group draws, placed on the target.
     struct Item {
         std::uint64_t serial = 0;

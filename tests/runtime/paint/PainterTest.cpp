@@ -303,5 +303,31 @@ TEST(Painter, PaintsIntoACanvasWhoseRowsAreLongerThanItsWidth) {
     EXPECT_EQ(rows[39], 0xFF000000u) << "the top right corner, turned away";
 }
 
+// The drawing cache holds as many screens at any size: more bytes for a canvas with more pixels, and for a larger scale
+// even where the canvas shows less of the design, as 4:3 does.
+TEST(PainterCacheBound, GrowsWithTheCanvasAndWithTheSquareOfTheScale) {
+    constexpr std::size_t BYTES = 1 << 20;
+    struct Screen {
+        platform::Size stage;
+        platform::Size canvas;
+        double factor;
+    };
+    const std::vector<Screen> screens{
+        {{1365, 768}, {1920, 1080}, 1.0},                           // the reference
+        {{1400, 768}, {1400, 768}, 1.0},                            // smaller: never below it
+        {{1664, 768}, {2436, 1125}, 2436.0 * 1125 / (1920 * 1080)}, // wider: by its pixels
+        {{1024, 768}, {2048, 1536}, (2.0 / Painter::CACHE_SCALE) * (2.0 / Painter::CACHE_SCALE)}, // 4:3: by the scale
+    };
+    for (const Screen& screen : screens) {
+        Painter painter(BYTES);
+        const auto stage = Stage::create();
+        stage->setSize(screen.stage);
+        Image pixels{screen.canvas.width, screen.canvas.height};
+        painter.paint(*stage, {pixels.data(), screen.canvas, pixels.width(), false}, true);
+        EXPECT_NEAR(double(painter.cache().byteBound()), BYTES * screen.factor, BYTES * 0.01)
+            << screen.canvas.width << " x " << screen.canvas.height;
+    }
+}
+
 } // namespace
 } // namespace runtime
