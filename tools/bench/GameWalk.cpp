@@ -9,7 +9,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -55,9 +54,6 @@ double threadMilliseconds() {
     return cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
-/// The day walked through without days named, and its mission's rule, whose items the player holds.
-constexpr int FIRST_DAY = 1;
-constexpr const char* MISSION_RULE = "mission_1";
 /// Every day the save opens, with one star each.
 constexpr int OPEN_DAYS = 9;
 /// How often a poke comes while a game runs, and how long a breath lasts.
@@ -90,8 +86,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> OVERLAYS{
     {"top_5", "leaderboard"},
     {"achv_15", "trophies"},
 }};
-/// What the day logs when its rules name a kind of mini-game that the game does not have yet.
-constexpr std::string_view MISSING_KIND = "no mini-game of kind";
 
 std::string missionVariable(const pugi::xml_node& rule, const char* name) {
     for (const pugi::xml_node variable : rule.child("variables").children("variable")) {
@@ -159,9 +153,7 @@ GameWalk::~GameWalk() {
 void GameWalk::play() {
     const double processBefore = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     const double threadBefore = threadMilliseconds();
-    if (!m_days.empty()) {
-        client::writePlayedDays(m_world.platform.files(), OPEN_DAYS);
-    }
+    client::writePlayedDays(m_world.platform.files(), OPEN_DAYS);
     launch();
     runFor(LOOK);
     visitMenus();
@@ -169,12 +161,6 @@ void GameWalk::play() {
     tap("lecture");
     runUntil([&] { return game()->menuDays() && game()->menuDays()->parent(); }, "the agenda");
     runFor(LOOK);
-    if (m_days.empty()) {
-        tap("day_" + std::to_string(FIRST_DAY) + "_on");
-        playAlarmClock();
-        playMission(MISSION_RULE);
-        leaveDay();
-    }
     for (int pass = 1; pass <= m_passes; ++pass) {
         for (const int day : m_days) {
             playDay(day);
@@ -269,8 +255,7 @@ void GameWalk::playDay(int day) {
             },
             "the next mini-game or the end of the day", GAME_LIMIT);
         if (!game()->day()) {
-            leaveUnfinishedDay(day);
-            return;
+            throw std::runtime_error("the day " + std::to_string(day) + " ended before its end: " + m_lastError);
         }
         if (!current || current == played) {
             break;
@@ -287,20 +272,6 @@ void GameWalk::playDay(int day) {
         }
     }
     leaveDay();
-}
-
-void GameWalk::leaveUnfinishedDay(int day) {
-    // A kind still to be written ends its day as a quit does; the games before it were measured all the same.
-    if (m_lastError.find(MISSING_KIND) == std::string::npos) {
-        throw std::runtime_error("the day " + std::to_string(day) + " ended before its end: " + m_lastError);
-    }
-    std::cerr << "bench: day " << day << " stops early: " << m_lastError << '\n';
-    if (m_firstError == m_lastError) {
-        m_firstError.clear();
-    }
-    m_kind.clear();
-    runUntil([&] { return game()->menuDays() && game()->menuDays()->parent(); }, "the agenda after a day cut short");
-    runFor(LOOK);
 }
 
 void GameWalk::pokeThrough() {

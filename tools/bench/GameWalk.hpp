@@ -92,8 +92,6 @@ private:
     /// Taps `button`, waits for `inside` to show, and goes back; `screen` names the overlay if it never comes.
     void visitOverlay(const std::string& screen, std::string_view button, std::string_view inside);
     void playDay(int day);
-    /// Goes back to the agenda from a day that its rules could not play to its end.
-    void leaveUnfinishedDay(int day);
     void playAlarmClock();
     void playMission(const std::string& rule);
     /// Pokes at a mini-game until it has ended and another game or the end of the day shows.

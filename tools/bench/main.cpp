@@ -34,6 +34,8 @@ using Clock = std::chrono::steady_clock;
 
 /// Everything the game lays out is this many units high.
 constexpr int DESIGN_HEIGHT = 768;
+/// The day the game scene plays when none is named.
+constexpr int FIRST_DAY = 1;
 /// Where the street's backdrop ends, what the canvas shows below it.
 constexpr std::uint32_t GROUND = 0xFFEBDDE6;
 constexpr int COPIES = 200;
@@ -146,23 +148,10 @@ platform::Size designSize(const Options& options) {
     return {static_cast<int>(std::lround(double(options.width) * DESIGN_HEIGHT / options.height)), DESIGN_HEIGHT};
 }
 
-/// The game played through its screens: the fixture day's rules first, then the shipped assets, then the test
-/// fixtures' splash, sunrise and menu for as long as those do not ship.
-/// The shipped assets, the fixture day's rules ahead of them when `fixtureDay`.
-std::vector<std::string> gameAssets(bool fixtureDay) {
-    std::vector<std::string> assets = headless::HeadlessPlatform::shippedAssets();
-    if (fixtureDay) {
-        assets.insert(assets.begin(), MIRTEL_CLIENT_FIXTURES_DIR "/fixture_day");
-    }
-    assets.push_back(MIRTEL_CLIENT_FIXTURES_DIR "/shell");
-    assets.push_back(MIRTEL_CLIENT_FIXTURES_DIR);
-    return assets;
-}
-
 int runGame(const Options& options) {
     const platform::Size design = designSize(options);
-    bench::GameWalk walk(gameAssets(options.days.empty()), design, double(options.width) / design.width, options.days,
-                         options.passes);
+    bench::GameWalk walk(headless::HeadlessPlatform::shippedAssets(), design, double(options.width) / design.width,
+                         options.days.empty() ? std::vector<int>{FIRST_DAY} : options.days, options.passes);
     if (!options.snapshots.empty()) {
         walk.snapshotInto(options.snapshots);
     }
@@ -193,7 +182,8 @@ int runGame(const Options& options) {
 int run(const Options& options) {
     if (options.scene == "launch") {
         const platform::Size design = designSize(options);
-        const auto shown = bench::splashAfterStart(gameAssets(false), design, double(options.width) / design.width);
+        const auto shown = bench::splashAfterStart(headless::HeadlessPlatform::shippedAssets(), design,
+                                                   double(options.width) / design.width);
         fmt::print("launch {}x{}: the splash's first frame {} after the process started\n", options.width,
                    options.height, shown ? fmt::format("{:.0f} ms", *shown) : std::string("never"));
         return shown ? 0 : 1;
@@ -270,7 +260,8 @@ int main(int argc, char** argv) {
     app.add_option("--snapshots", options.snapshots,
                    "with the game: a folder for frames 1, 4, 8, 16 and 32 of each screen")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--days", options.days, "with the game scene: the shipped days to play, every mini-game of each")
+    app.add_option("--days", options.days,
+                   "with the game scene: the days to play, every mini-game of each (day 1 by default)")
         ->check(CLI::Range(1, 9));
     app.add_option("--passes", options.passes, "with --days: how many times the days are played over")
         ->check(CLI::PositiveNumber);

@@ -43,6 +43,8 @@ constexpr platform::Milliseconds PLAY_TIME = 3000;
 constexpr platform::Size SCREEN{350, 192};
 /// With every case, each day is played through by pokes, within this, so that its games' files are read too.
 constexpr int DAYS = 9;
+/// Each language has files of its own.
+constexpr std::array LANGUAGES = {"fr", "en"};
 constexpr platform::Milliseconds DAY_LIMIT = 600000;
 constexpr platform::Milliseconds POKE_EVERY = 350;
 /// What a poking player taps when it is there: the way on from a warning, a pause menu, a gauge or the day's end,
@@ -58,14 +60,16 @@ struct Case {
     Damage damage;
     /// The day played through to reach the file; 0 stops at day 1's first mini-game.
     int day = 0;
+    std::string lang = "fr";
 };
 
 /// One launch of the game from the start to the first mini-game of day 1, on its own platform and runtime.
 struct GameRun : headless::Stepping {
-    explicit GameRun(std::vector<std::string> folders) : headless::Stepping(std::move(folders)) {
+    explicit GameRun(std::vector<std::string> folders, const std::string& lang = "fr")
+        : headless::Stepping(std::move(folders)) {
         runtime.setErrorHandler([this](std::string_view line) { errors.emplace_back(line); });
         plime::CDebug::setErrorWatch([this](std::string_view line) { errors.emplace_back(line); });
-        platform.system().setLaunchParameters({{"debug", "true"}});
+        platform.system().setLaunchParameters({{"debug", "true"}, {"lang", lang}});
         platform.microphone().setAvailable(true);
         platform.tilt().setSupported(true);
         // Past the first start's introduction, as a player coming back.
@@ -183,11 +187,11 @@ std::optional<std::size_t> shippedFolderOf(const std::string& path) {
 
 struct BrokenAssetTest : plime::PlimeTest {
     /// The files an unbroken run asks for, which are the ones worth breaking: in CI a sample of those on the way into
-    /// day 1; with every case, each file at the first day whose play-through asks for it.
+    /// day 1; with every case, each file at the first day whose play-through asks for it, in French then English.
     std::vector<Case> cases() {
         const char* every = std::getenv("MIRTEL_ALL_ASSET_CASES");
         if (every == nullptr || std::string(every) != "1") {
-            std::vector<Case> all = casesOfDay(0, {});
+            std::vector<Case> all = casesOfDay(0, LANGUAGES.front(), {});
             if (all.size() > SAMPLE) {
                 std::mt19937 draw(SEED);
                 std::shuffle(all.begin(), all.end(), draw);
@@ -197,24 +201,26 @@ struct BrokenAssetTest : plime::PlimeTest {
         }
         std::vector<Case> all;
         std::set<std::string> seen;
-        for (int day = 1; day <= DAYS; ++day) {
-            const std::vector<Case> more = casesOfDay(day, seen);
-            all.insert(all.end(), more.begin(), more.end());
-            std::transform(more.begin(), more.end(), std::inserter(seen, seen.end()),
-                           [](const Case& c) { return c.path; });
+        for (const char* lang : LANGUAGES) {
+            for (int day = 1; day <= DAYS; ++day) {
+                const std::vector<Case> more = casesOfDay(day, lang, seen);
+                all.insert(all.end(), more.begin(), more.end());
+                std::transform(more.begin(), more.end(), std::inserter(seen, seen.end()),
+                               [](const Case& c) { return c.path; });
+            }
         }
         return part(std::move(all));
     }
-    /// Both damages of each shipped file that the unbroken run into `day` asks for and `seen` lacks.
-    static std::vector<Case> casesOfDay(int day, const std::set<std::string>& seen) {
-        GameRun run(headless::HeadlessPlatform::shippedAssets());
-        EXPECT_TRUE(run.intoDay(std::max(day, 1), day > 0)) << "the unbroken game plays day " << day;
+    /// Both damages of each shipped file that the unbroken run into `day` in `lang` asks for and `seen` lacks.
+    static std::vector<Case> casesOfDay(int day, const std::string& lang, const std::set<std::string>& seen) {
+        GameRun run(headless::HeadlessPlatform::shippedAssets(), lang);
+        EXPECT_TRUE(run.intoDay(std::max(day, 1), day > 0)) << "the unbroken game plays day " << day << " in " << lang;
         EXPECT_TRUE(run.errors.empty()) << run.errors.front();
         std::vector<Case> found;
         for (const std::string& path : run.platform.files().assetsAsked()) {
             if (const auto folder = shippedFolderOf(path); folder && !seen.contains(path)) {
-                found.push_back({*folder, path, Damage::Missing, day});
-                found.push_back({*folder, path, Damage::CutShort, day});
+                found.push_back({*folder, path, Damage::Missing, day, lang});
+                found.push_back({*folder, path, Damage::CutShort, day, lang});
             }
         }
         return found;
@@ -244,10 +250,10 @@ TEST_F(BrokenAssetTest, OneMissingOrShortFileNeitherCrashesNorHangsAndIsReported
     ASSERT_FALSE(all.empty());
     for (const Case& c : all) {
         const std::string name = c.path + (c.damage == Damage::Missing ? " missing" : " cut short") +
-                                 (c.day > 0 ? ", day " + std::to_string(c.day) : "");
+                                 (c.day > 0 ? ", day " + std::to_string(c.day) + " in " + c.lang : "");
         SCOPED_TRACE(name);
         desktop::ScratchFolder scratch;
-        GameRun run(mirror(scratch / "assets", c));
+        GameRun run(mirror(scratch / "assets", c), c.lang);
         const bool reached = run.intoDay(std::max(c.day, 1), c.day > 0);
         const platform::Milliseconds before = run.platform.clock().now();
         run.runFor(1000);
