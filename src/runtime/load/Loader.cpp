@@ -16,6 +16,8 @@ namespace {
 
 /// How often a load that waits for its parsing or its drawings looks whether they are ready: a few times a frame.
 constexpr platform::Milliseconds POLL = 4;
+/// How often warming ahead is tried again when the cache had no room: a few frames, then it gives up.
+constexpr int AHEAD_ATTEMPTS = 4;
 /// How long each look may wait for them, on a real clock, where the loop would be idle then anyway.
 constexpr auto LOOK_WAIT = std::chrono::milliseconds(1);
 
@@ -218,6 +220,9 @@ struct Loader::Ahead {
     Sheets sheets;
     /// What is drawn in the meantime does not evict the warmed drawings.
     std::vector<std::shared_ptr<const void>> pins;
+    /// The cache's frame at the last try, and how many tries were made.
+    std::uint64_t frame = 0;
+    int attempts = 0;
 };
 
 Loader::Hold Loader::warmAhead(ShownArt art) {
@@ -255,24 +260,50 @@ void Loader::warmWhenRead(const std::weak_ptr<Ahead>& weak) {
         m_runtime.scheduler().callLater(POLL, *this, [this, weak] { warmWhenRead(weak); });
         return;
     }
-    DrawingCache& cache = m_runtime.painter().cache();
     try {
         ahead->sheets = ahead->reading.get();
-        if (!cache.baseScaleKnown()) {
-            return;
-        }
-        for (const ShownDrawing& shown : ahead->drawings) {
-            const auto& sheet = ahead->sheets.at(shown.sheet);
-            cache.warm(sheet, shown.id, cache.baseScale(), shown.color);
-            ahead->pins.push_back(cache.pin(*sheet, shown.id, cache.baseScale(), shown.color));
-        }
-        for (const library::Shapes& shapes : ahead->shapes) {
-            const Graphics graphics = graphicsOf(shapes.parts);
-            warmGraphics(graphics, cache, cache.baseScale());
-            ahead->pins.push_back(pinGraphics(graphics, cache, cache.baseScale()));
-        }
     } catch (const std::exception&) {
         // Their libraries checked them as they loaded; one that fails now fails where it is shown, as without warming.
+        return;
+    }
+    if (m_runtime.painter().cache().baseScaleKnown() && !warmAndPin(*ahead)) {
+        warmAgain(weak);
+    }
+}
+
+bool Loader::warmAndPin(Ahead& ahead) {
+    DrawingCache& cache = m_runtime.painter().cache();
+    const std::uint64_t refused = cache.counters().refused;
+    ahead.frame = cache.frame();
+    ++ahead.attempts;
+    // Pinned anew, the last try's pins held until then, so that they neither pile up nor let go of what they kept.
+    std::vector<std::shared_ptr<const void>> pins;
+    try {
+        for (const ShownDrawing& shown : ahead.drawings) {
+            const auto& sheet = ahead.sheets.at(shown.sheet);
+            cache.warm(sheet, shown.id, cache.baseScale(), shown.color);
+            pins.push_back(cache.pin(*sheet, shown.id, cache.baseScale(), shown.color));
+        }
+        for (const library::Shapes& shapes : ahead.shapes) {
+            const Graphics graphics = graphicsOf(shapes.parts);
+            warmGraphics(graphics, cache, cache.baseScale());
+            pins.push_back(pinGraphics(graphics, cache, cache.baseScale()));
+        }
+    } catch (const std::exception&) {
+        // As when their sheets are read.
+    }
+    ahead.pins = std::move(pins);
+    return cache.counters().refused == refused;
+}
+
+void Loader::warmAgain(const std::weak_ptr<Ahead>& weak) {
+    const auto ahead = weak.lock();
+    if (!ahead || ahead->attempts >= AHEAD_ATTEMPTS) {
+        return;
+    }
+    // What the frame of the last try asked for could not be evicted; a later frame may need less of it.
+    if (m_runtime.painter().cache().frame() == ahead->frame || !warmAndPin(*ahead)) {
+        m_runtime.scheduler().callLater(POLL, *this, [this, weak] { warmAgain(weak); });
     }
 }
 

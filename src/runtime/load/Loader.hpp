@@ -115,6 +115,10 @@ private:
     struct Ahead;
     /// Warms them once their sheets are read, else looks again shortly; nothing once the hold is gone.
     void warmWhenRead(const std::weak_ptr<Ahead>& ahead);
+    /// Warms and pins them; true when the cache had room for all.
+    bool warmAndPin(Ahead& ahead);
+    /// Warms them again once a frame has passed since the cache turned some down, a few times at the most.
+    void warmAgain(const std::weak_ptr<Ahead>& ahead);
 
     Runtime& m_runtime;
     ClassDomains m_domains;

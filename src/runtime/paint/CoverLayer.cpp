@@ -59,7 +59,7 @@ CoverLayer::Run CoverLayer::folded(std::span<const Part> parts, const PixelClip&
     return {};
 }
 
-CoverLayer::Plan CoverLayer::plan(std::span<const Part> parts, const PixelClip& canvas) {
+CoverLayer::Plan CoverLayer::plan(std::span<const Part> parts, const PixelClip& canvas, bool mayPaint) {
     const Run kept = m_count > 0 ? folded(parts, canvas) : Run{};
     if (m_count > 0 && kept.count == 0) {
         // What it stood for changed: a picture as large as a screen is not kept for nothing.
@@ -73,7 +73,7 @@ CoverLayer::Plan CoverLayer::plan(std::span<const Part> parts, const PixelClip& 
         m_candidate = 0;
         return {kept.first, kept.count, false};
     }
-    if (best.key != m_candidate) {
+    if (best.key != m_candidate || !mayPaint) {
         // Held still for one frame only: what moved may move again.
         m_candidate = best.key;
         return {kept.first, kept.count, false};

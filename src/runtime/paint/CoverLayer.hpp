@@ -46,8 +46,9 @@ public:
         bool repaint = false;
     };
 
-    /// `canvas` is the target's whole area, which bounds the picture.
-    Plan plan(std::span<const Part> parts, const PixelClip& canvas);
+    /// `canvas` is the target's whole area, which bounds the picture. Without `mayPaint`, a run ready to be folded
+    /// waits for the next frame, as when the frame already paints another picture.
+    Plan plan(std::span<const Part> parts, const PixelClip& canvas, bool mayPaint = true);
     /// Where the run is painted, transparent, its top left at `bounds`' when the plan says so.
     Image& picture() { return *m_picture; }
     std::shared_ptr<const Image> image() const { return m_picture; }

@@ -369,8 +369,11 @@ std::vector<platform::PixelRect> Painter::paint(const Stage& stage, const platfo
         m_cover.clear();
     }
     // Apart, as the base changes which items are still.
+    const std::uint64_t basesBefore = m_counters.basesPainted;
     std::vector<Item> based = overBase(walk.items, looks, stable, canvas.size, still);
-    const std::vector<Item> items = underCover(std::move(based), still, regions, whole);
+    // The base and the cover each paint a picture of up to the whole canvas: never both in one frame.
+    const bool basePainted = m_counters.basesPainted != basesBefore;
+    const std::vector<Item> items = underCover(std::move(based), still, regions, whole, !basePainted);
     // Composited straight into the canvas, which keeps the last frame.
     const PixelView target(canvas);
     for (const auto& region : regions) {
@@ -406,7 +409,8 @@ std::vector<Painter::Item> Painter::overBase(const std::vector<Item>& items, std
 }
 
 std::vector<Painter::Item> Painter::underCover(std::vector<Item> items, std::span<const char> still,
-                                               std::span<const PixelClip> regions, const PixelClip& canvas) {
+                                               std::span<const PixelClip> regions, const PixelClip& canvas,
+                                               bool mayPaint) {
     std::vector<CoverLayer::Part> parts;
     parts.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -417,7 +421,7 @@ std::vector<Painter::Item> Painter::underCover(std::vector<Item> items, std::spa
         }
         parts.push_back({items[i].serial, items[i].look, items[i].bounds, still[i] != 0, repainted});
     }
-    const CoverLayer::Plan plan = m_cover.plan(parts, canvas);
+    const CoverLayer::Plan plan = m_cover.plan(parts, canvas, mayPaint);
     if (plan.count == 0) {
         return items;
     }

@@ -109,9 +109,10 @@ private:
     /// `still` says which items did not change since the last frame, and is kept in step.
     std::vector<Item> overBase(const std::vector<Item>& items, std::span<const std::uint64_t> looks, std::size_t stable,
                                platform::Size size, std::vector<char>& still);
-    /// `items` to paint, a still run of them replaced by the cover layer's picture where it stands for them.
+    /// `items` to paint, a still run of them replaced by the cover layer's picture where it stands for them; a new
+    /// picture only when `mayPaint`.
     std::vector<Item> underCover(std::vector<Item> items, std::span<const char> still,
-                                 std::span<const PixelClip> regions, const PixelClip& canvas);
+                                 std::span<const PixelClip> regions, const PixelClip& canvas, bool mayPaint);
 
     DrawingCache m_cache;
     std::size_t m_cacheBytes;

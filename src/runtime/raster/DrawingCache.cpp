@@ -1,4 +1,7 @@
 #include "runtime/raster/DrawingCache.hpp"
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <bit>
@@ -172,6 +175,7 @@ DrawingWarmer::Result DrawingCache::warm(Key key, std::size_t bytes,
         return under->second.result;
     }
     if (!reserve(bytes)) {
+        ++m_counters.refused;
         return done({});
     }
     if (!m_warmer) {
@@ -255,7 +259,13 @@ DrawingCache::Entry DrawingCache::get(Key key, double scale, const Rasterise& ra
     }
     ++m_counters.misses;
     const double at = scaleOfStep(key.step);
+    const auto missStart = std::chrono::steady_clock::now();
     RasterDrawing drawn = rasterise(at);
+    if (std::getenv("MISS_TRACE") != nullptr) {
+        std::fprintf(stderr, "MISS\t%s\t%d\t%.3f\t%.2f\t%lu\n", key.id.c_str(), key.step, scale,
+                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - missStart).count(),
+                     (unsigned long)key.exact);
+    }
     drawn.ink = InkBands(drawn.image);
     Entry entry{std::make_shared<const RasterDrawing>(std::move(drawn)), at};
     keep(std::move(key), entry);

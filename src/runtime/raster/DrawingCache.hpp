@@ -49,6 +49,8 @@ public:
         std::uint64_t standIns = 0;
         std::size_t bytes = 0;
         std::size_t entries = 0;
+        /// Warms turned down for want of room: what the frame shows and what is warming filled the bound.
+        std::uint64_t refused = 0;
     };
     /// Draws a source at a scale, for what is not a sheet's drawing (shapes, text, filtered objects).
     using Rasterise = std::function<RasterDrawing(double scale)>;
@@ -106,6 +108,8 @@ public:
     double stepScale(double scale) const;
 
     const Counters& counters() const { return m_counters; }
+    /// How many frames have begun: what the last one asked for is kept until the next begins.
+    std::uint64_t frame() const { return m_frame; }
     std::size_t byteBound() const { return m_byteBound; }
     /// A new bound, kept to at once as far as this frame allows.
     void setByteBound(std::size_t bytes);

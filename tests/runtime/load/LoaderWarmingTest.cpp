@@ -134,6 +134,38 @@ TEST(LoaderWarming, AClipWarmedAheadIsShownWithoutRasterisingThroughAnUnloadWhil
     EXPECT_EQ(w.counters().misses, 0u) << "every frame found them all, at the screen's scale and colour";
 }
 
+TEST(LoaderWarming, AWarmAheadTurnedDownForRoomIsTriedAgainOnceAFrameHasPassed) {
+    Warming w;
+    w.assets.write("later.clips", R"(<library sheet="warm.svg">
+      <clip name="screen"><child use="@back"/><child use="@sign" color="#FF0000" x="20"/></clip>
+      <clip name="sign"><child use="@sign" color="#FF0000" x="20"/></clip>
+      <clip name="next"><child use="@other"/></clip>
+    </library>)");
+    auto library = w.load("later.clips");
+    ASSERT_TRUE(library);
+    w.runtime.stage().addChild(library->create("screen"));
+    w.runtime.paint();
+    // What the frame showed fills the cache, and it is kept until the next frame begins.
+    DrawingCache& cache = w.runtime.painter().cache();
+    cache.setByteBound(w.counters().bytes + 100);
+    const Loader::Hold hold = w.runtime.loader().warmAhead(library->shownBy("next"));
+    while (w.counters().refused == 0) {
+        ASSERT_LT(w.platform.clock().now(), 1000) << "the warm ahead is turned down for want of room";
+        ASSERT_TRUE(w.runtime.step());
+    }
+    // The screen changes: its backdrop is no longer asked for and may go.
+    w.runtime.stage().removeChildren();
+    w.runtime.stage().addChild(library->create("sign"));
+    const platform::Milliseconds changed = w.platform.clock().now();
+    while (w.platform.clock().now() < changed + 100) {
+        ASSERT_TRUE(w.runtime.step());
+    }
+    w.runtime.stage().addChild(library->create("next"));
+    const std::uint64_t misses = w.counters().misses;
+    w.runtime.paint();
+    EXPECT_EQ(w.counters().misses, misses) << "the next screen's drawing was warmed once a frame had passed";
+}
+
 TEST(LoaderWarming, UnloadsGiveTheHeapBackOnceTheirScreenHadTimeToGo) {
     Warming w;
     ASSERT_TRUE(w.load());

@@ -71,6 +71,22 @@ struct PainterTest : ::testing::Test {
     }
     platform::Canvas canvas() { return {pixels.data(), {pixels.width(), pixels.height()}, pixels.width(), false}; }
     std::vector<platform::PixelRect> paint() { return painter.paint(*stage, canvas()); }
+    /// A veil over the whole stage at half opacity, and a panel in its middle, not yet on the stage.
+    static std::pair<std::shared_ptr<Sprite>, std::shared_ptr<Sprite>> veilAndPanel() {
+        auto veil = rectangle(0x102030, 400, 200);
+        veil->setAlpha(0.5);
+        auto panel = rectangle(0xEEDDCC, 160, 80);
+        panel->setX(120);
+        panel->setY(40);
+        return {veil, panel};
+    }
+    /// The stage as a new painter paints it whole, to compare a painter that keeps what it can with.
+    Image paintedAfresh() const {
+        Image whole(pixels.width(), pixels.height());
+        Painter afresh;
+        afresh.paint(*stage, {whole.data(), {whole.width(), whole.height()}, whole.width(), false}, true);
+        return whole;
+    }
 };
 
 TEST_F(PainterTest, AFrameWhereNothingChangedPaintsNothing) {
@@ -185,9 +201,7 @@ TEST_F(PainterTest, TheStillBottomPaintedOnceLooksAsIfPaintedWhole) {
     for (const auto& [what, change] : frames) {
         change();
         paint();
-        Image whole(pixels.width(), pixels.height());
-        Painter afresh;
-        afresh.paint(*stage, {whole.data(), {whole.width(), whole.height()}, whole.width(), false}, true);
+        const Image whole = paintedAfresh();
         for (int y = 0; y < pixels.height(); ++y) {
             for (int x = 0; x < pixels.width(); ++x) {
                 ASSERT_EQ(pixels.pixel(x, y), whole.pixel(x, y)) << what << ", at " << x << ", " << y;
@@ -203,11 +217,7 @@ TEST_F(PainterTest, AStillCoverOverWhatMovesIsPaintedOnceAndLooksAsIfPaintedWhol
     // but for a level of rounding where the panel's soft edges lie over the veil.
     const auto backdrop = rectangle(0x336699, 400, 200);
     const auto scene = rectangle(0x00AA44, 200, 160);
-    const auto veil = rectangle(0x102030, 400, 200);
-    veil->setAlpha(0.5);
-    const auto panel = rectangle(0xEEDDCC, 160, 80);
-    panel->setX(120);
-    panel->setY(40);
+    const auto [veil, panel] = veilAndPanel();
     panel->setRotation(7);
     stage->addChildAt(backdrop, 0);
     stage->addChildAt(scene, 1);
@@ -234,12 +244,36 @@ TEST_F(PainterTest, AStillCoverOverWhatMovesIsPaintedOnceAndLooksAsIfPaintedWhol
     for (const auto& [what, change, covers] : frames) {
         change();
         paint();
-        Image whole(pixels.width(), pixels.height());
-        Painter afresh;
-        afresh.paint(*stage, {whole.data(), {whole.width(), whole.height()}, whole.width(), false}, true);
+        const Image whole = paintedAfresh();
         EXPECT_LE(largestDifference(pixels, whole), 1) << what;
         EXPECT_EQ(painter.counters().coversPainted, covers) << what;
     }
+}
+
+TEST_F(PainterTest, TheBaseAndTheCoverAreNeverBothPaintedInOneFrame) {
+    // A still backdrop and hill under what moves, a veil and a panel still over it: both pictures become due on the
+    // same frame, and each costs up to a whole canvas, so the cover waits for the next.
+    const auto backdrop = rectangle(0x336699, 400, 200);
+    const auto hill = rectangle(0x88AA44, 400, 60);
+    hill->setY(140);
+    const auto scene = rectangle(0x00AA44, 300, 160);
+    const auto [veil, panel] = veilAndPanel();
+    stage->removeChildren();
+    for (const auto& item : {backdrop, hill, scene, veil, panel}) {
+        stage->addChild(item);
+    }
+    for (int frame = 0; frame < 8; ++frame) {
+        scene->setX(frame % 2 == 0 ? 0 : 40);
+        const auto before = painter.counters();
+        paint();
+        const auto& after = painter.counters();
+        EXPECT_FALSE(after.basesPainted > before.basesPainted && after.coversPainted > before.coversPainted)
+            << "frame " << frame;
+        const Image whole = paintedAfresh();
+        EXPECT_LE(largestDifference(pixels, whole), 1) << "frame " << frame;
+    }
+    EXPECT_EQ(painter.counters().basesPainted, 1u);
+    EXPECT_EQ(painter.counters().coversPainted, 1u) << "the cover came a frame later";
 }
 
 TEST_F(PainterTest, WhatMovesBehindASmallMaskRepaintsOnlyTheMasksArea) {
@@ -268,9 +302,7 @@ TEST_F(PainterTest, WhatMovesBehindASmallMaskRepaintsOnlyTheMasksArea) {
             EXPECT_TRUE(contains(around, clipOf(rect)))
                 << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height << " at a turn of " << turn;
         }
-        Image whole(pixels.width(), pixels.height());
-        Painter afresh;
-        afresh.paint(*stage, {whole.data(), {whole.width(), whole.height()}, whole.width(), false}, true);
+        const Image whole = paintedAfresh();
         for (int y = 0; y < pixels.height(); ++y) {
             for (int x = 0; x < pixels.width(); ++x) {
                 ASSERT_EQ(pixels.pixel(x, y), whole.pixel(x, y)) << "at " << x << ", " << y << ", a turn of " << turn;
