@@ -96,9 +96,11 @@ struct GameRun : headless::Stepping {
         const auto main = Main::g_main();
         return main ? main->game() : nullptr;
     }
-    /// True when the first mini-game of the day is on screen; with `through`, the day is then played by pokes
-    /// until it ends or DAY_LIMIT passes, and true when it ended.
-    bool intoDay(int day = 1, bool through = false) {
+    /// As a case's `day` says: 0, true when day 1's first mini-game is on screen and ran for a while; else that day
+    /// played by pokes, true when it ended within DAY_LIMIT.
+    bool intoDay(int day) {
+        const bool through = day > 0;
+        day = std::max(day, 1);
         // A small screen paints fast; what is drawn does not matter here.
         platform.screen().setSize(SCREEN);
         runFor(50);
@@ -214,7 +216,7 @@ struct BrokenAssetTest : plime::PlimeTest {
     /// Both damages of each shipped file that the unbroken run into `day` in `lang` asks for and `seen` lacks.
     static std::vector<Case> casesOfDay(int day, const std::string& lang, const std::set<std::string>& seen) {
         GameRun run(headless::HeadlessPlatform::shippedAssets(), lang);
-        EXPECT_TRUE(run.intoDay(std::max(day, 1), day > 0)) << "the unbroken game plays day " << day << " in " << lang;
+        EXPECT_TRUE(run.intoDay(day)) << "the unbroken game plays day " << day << " in " << lang;
         EXPECT_TRUE(run.errors.empty()) << run.errors.front();
         std::vector<Case> found;
         for (const std::string& path : run.platform.files().assetsAsked()) {
@@ -254,7 +256,7 @@ TEST_F(BrokenAssetTest, OneMissingOrShortFileNeitherCrashesNorHangsAndIsReported
         SCOPED_TRACE(name);
         desktop::ScratchFolder scratch;
         GameRun run(mirror(scratch / "assets", c), c.lang);
-        const bool reached = run.intoDay(std::max(c.day, 1), c.day > 0);
+        const bool reached = run.intoDay(c.day);
         const platform::Milliseconds before = run.platform.clock().now();
         run.runFor(1000);
         EXPECT_GE(run.platform.clock().now(), before + 1000) << "the loop still runs";
